@@ -1,0 +1,14 @@
+#pragma once
+
+namespace kolvaro {
+
+class ElementState;
+
+// "i": lays the about panel over the middle of the window. Not a toggle:
+// the panel stays until the next draw hides it.
+void ShowAbout(ElementState &elements);
+
+// "Konec": ends the game at once, without asking.
+void EndProgram();
+
+} // namespace kolvaro

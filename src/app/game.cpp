@@ -1,0 +1,70 @@
+#include "game.h"
+
+#include "commands.h"
+#include "draw_numbers.h"
+#include "main_window.h"
+#include "picture_library.h"
+#include "pseudo_random_source.h"
+#include "seed_random.h"
+#include "startup_guard.h"
+#include "system_alert_sound.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+
+#include <cstdio>
+#include <memory>
+
+namespace kolvaro {
+
+void bindCommands(MainWindow &window, RandomSource &random, AlertSound &alert)
+{
+    window.onClick(Element::Command1, [&] { DrawNumbers(window, random, alert); });
+    window.onClick(Element::Command2, [] { EndProgram(); });
+    window.onClick(Element::Command3, [&] { ShowAbout(window); });
+}
+
+void showCentred(MainWindow &window)
+{
+    if (const QScreen *screen = window.screen()) {
+        const QRect area = screen->availableGeometry();
+        window.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), area).topLeft());
+    }
+    window.show();
+    window.element(Element::Command1)->setFocus();
+}
+
+int runGame(char *programPath)
+{
+    StartupGuard guard;
+    if (!guard.displayNamed())
+        return 1;
+
+    // The game takes no command line: the toolkit sees the program's name only.
+    int argc = 1;
+    char *argv[] = {programPath, nullptr};
+    QApplication app(argc, argv);
+    guard.toolkitStarted();
+    QApplication::setApplicationName(QStringLiteral("Kolvaro"));
+    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+
+    PictureLibrary pictures;
+    std::unique_ptr<MainWindow> window;
+    try {
+        window = std::make_unique<MainWindow>(pictures);
+    } catch (const PictureError &error) {
+        std::fprintf(stderr, "kolvaro: %s\n", error.what());
+        return 1;
+    }
+
+    PseudoRandomSource random;
+    SystemAlertSound alert([] { QApplication::beep(); });
+    bindCommands(*window, random, alert);
+
+    SeedRandom(random); // the window's Load: before it is first shown
+    showCentred(*window);
+    return QApplication::exec();
+}
+
+} // namespace kolvaro

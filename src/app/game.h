@@ -1,0 +1,18 @@
+#pragma once
+
+namespace kolvaro {
+
+class AlertSound;
+class MainWindow;
+class RandomSource;
+
+// Binds the three commands to the window's buttons.
+void bindCommands(MainWindow &window, RandomSource &random, AlertSound &alert);
+
+// Shows the window centred on its screen, with the focus on "Hra".
+void showCentred(MainWindow &window);
+
+// The whole run of the game, from the first line to the exit status.
+int runGame(char *programPath);
+
+} // namespace kolvaro

@@ -1,0 +1,6 @@
+#include "game.h"
+
+int main(int, char *argv[])
+{
+    return kolvaro::runGame(argv[0]);
+}

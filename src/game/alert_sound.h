@@ -1,0 +1,13 @@
+#pragma once
+
+namespace kolvaro {
+
+// The desktop's alert sound. sound() starts one alert and returns at once.
+class AlertSound
+{
+public:
+    virtual ~AlertSound() = default;
+    virtual void sound() = 0;
+};
+
+} // namespace kolvaro

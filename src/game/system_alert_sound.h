@@ -1,0 +1,33 @@
+#pragma once
+
+#include "alert_sound.h"
+
+#include <functional>
+
+struct ca_context;
+
+namespace kolvaro {
+
+// Plays the sound theme's window-system bell, the sound the desktop itself
+// makes for an alert, through libcanberra. Where no sound theme or sound
+// server answers, it rings the fallback instead (the windowing system's bell).
+class SystemAlertSound final : public AlertSound
+{
+public:
+    explicit SystemAlertSound(std::function<void()> fallback);
+    ~SystemAlertSound() override;
+
+    SystemAlertSound(const SystemAlertSound &) = delete;
+    SystemAlertSound &operator=(const SystemAlertSound &) = delete;
+
+    void sound() override;
+
+private:
+    bool playThemeBell();
+
+    std::function<void()> m_fallback;
+    ca_context *m_context = nullptr;
+    bool m_themeUnavailable = false;
+};
+
+} // namespace kolvaro

@@ -1,0 +1,158 @@
+#include "main_window.h"
+
+#include "picture_button.h"
+#include "picture_library.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+#include <ranges>
+
+namespace kolvaro {
+
+namespace {
+
+QColor toColour(Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont toFont(const FontDesign &design)
+{
+    QFont font;
+    font.setFamilies({toQString(design.family), toQString(design.metricTwin)});
+    font.setPixelSize(design.pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+QPixmap scaledPicture(const QImage &image, QSize size, qreal ratio)
+{
+    QPixmap pixmap = QPixmap::fromImage(
+        image.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+QLabel *pictureElement(const ElementDesign &design, const QImage &image, qreal ratio, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(design.x, design.y, design.width, design.height);
+    if (design.drawing == Drawing::StretchedWithBorder) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+    }
+    if (design.drawing == Drawing::Natural)
+        label->setPixmap(QPixmap::fromImage(image));
+    else
+        label->setPixmap(scaledPicture(image, label->contentsRect().size(), ratio));
+    return label;
+}
+
+QLabel *numberBoxElement(const ElementDesign &design, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setGeometry(design.x, design.y, design.width, design.height);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setLineWidth(1);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setFont(toFont(design.font));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, toColour(design.colour));
+    label->setPalette(palette);
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
+} // namespace
+
+MainWindow::MainWindow(PictureLibrary &pictures, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(toQString(windowDesign.caption));
+    setWindowIcon(QIcon(QPixmap::fromImage(pictures.image(windowDesign.icon))));
+    m_background = QPixmap::fromImage(pictures.image(windowDesign.backgroundPicture));
+    resize(windowDesign.clientWidth, windowDesign.clientHeight);
+
+    // Made back to front, so that each element lies in front of those made before it.
+    for (const ElementDesign &design : roster | std::views::reverse) {
+        QWidget *widget = createElement(design, pictures);
+        widget->setObjectName(toQString(elementName(design.element)));
+        widget->setVisible(design.shownAtStart);
+        m_elements[static_cast<std::size_t>(design.element)] = widget;
+    }
+
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(element(tabOrder[i - 1]), element(tabOrder[i]));
+}
+
+QWidget *MainWindow::createElement(const ElementDesign &design, PictureLibrary &pictures)
+{
+    switch (design.kind) {
+    case Kind::Button: {
+        auto *button = new PictureButton(toQString(design.caption), pictures.image(design.picture),
+                                         toColour(design.colour), this);
+        button->setGeometry(design.x, design.y, design.width, design.height);
+        button->setFont(toFont(design.font));
+        button->setFocusPolicy(Qt::StrongFocus);
+        // Enter clicks the focused button, as Space does; no button is the default.
+        button->setAutoDefault(true);
+        return button;
+    }
+    case Kind::NumberBox:
+        return numberBoxElement(design, this);
+    case Kind::Picture:
+        return pictureElement(design, pictures.image(design.picture), devicePixelRatioF(), this);
+    }
+    return nullptr;
+}
+
+QWidget *MainWindow::element(Element element) const
+{
+    return m_elements[static_cast<std::size_t>(element)];
+}
+
+void MainWindow::onClick(Element button, std::function<void()> operation)
+{
+    connect(static_cast<QAbstractButton *>(element(button)), &QAbstractButton::clicked, this,
+            [operation = std::move(operation)] { operation(); });
+}
+
+QLabel *MainWindow::numberBox(Element element) const
+{
+    return static_cast<QLabel *>(this->element(element));
+}
+
+void MainWindow::setShown(Element picture, bool shown)
+{
+    element(picture)->setVisible(shown);
+}
+
+void MainWindow::setText(Element numberBox, const std::string &text)
+{
+    this->numberBox(numberBox)->setText(QString::fromStdString(text));
+}
+
+std::string MainWindow::text(Element numberBox) const
+{
+    return this->numberBox(numberBox)->text().toStdString();
+}
+
+void MainWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), toColour(windowDesign.background));
+    painter.drawPixmap(0, 0, m_background);
+}
+
+} // namespace kolvaro

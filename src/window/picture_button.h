@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace kolvaro {
+
+// A push button whose face is a picture, with its caption drawn over it.
+class PictureButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    PictureButton(const QString &caption, const QImage &face, const QColor &backColour,
+                  QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QImage m_face;
+    QPixmap m_scaledFace;
+    QColor m_backColour;
+};
+
+} // namespace kolvaro

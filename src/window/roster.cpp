@@ -1,0 +1,70 @@
+#include "roster.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kolvaro {
+
+namespace {
+
+constexpr FontDesign captionFont{"Arial", "Liberation Sans", 21};    // 15.75 pt
+constexpr FontDesign aboutFont{"Arial Black", "Liberation Sans", 13}; // 9.75 pt
+constexpr FontDesign numberFont{"Times New Roman", "Liberation Serif", 64}; // 48 pt
+
+constexpr int taskX = 168, taskY = 112, taskWidth = 369, taskHeight = 249;
+
+constexpr ElementDesign task(Element element, std::string_view picture, int width = taskWidth)
+{
+    return {element, Kind::Picture, taskX, taskY, width, taskHeight, false, picture,
+            Drawing::StretchedWithBorder};
+}
+
+constexpr ElementDesign numberBox(Element element, int x, int width, Rgb colour)
+{
+    return {element, Kind::NumberBox, x, 16, width, 73, true, {}, Drawing::Natural, {}, numberFont,
+            colour};
+}
+
+} // namespace
+
+const WindowDesign windowDesign{"Kolvaro", 550, 376, {64, 0, 64}, "background.jpg", "kolvaro.ico"};
+
+const std::array<ElementDesign, elementCount> roster{{
+    {Element::Command3, Kind::Button, 0, 0, 25, 25, true, "about-button.jpg", Drawing::Stretched, "i",
+     aboutFont, {}},
+    {Element::Command2, Kind::Button, 32, 328, 97, 33, true, "button.jpg", Drawing::Stretched, "Konec",
+     captionFont, {0, 0, 128}},
+    {Element::Command1, Kind::Button, 32, 280, 97, 33, true, "button.jpg", Drawing::Stretched, "Hra",
+     captionFont, {64, 0, 64}},
+    {Element::Image17, Kind::Picture, 256, 312, 191, 32, false, "credit.gif"},
+    {Element::Image16, Kind::Picture, 192, 216, 322, 95, false, "about-note-2.gif"},
+    {Element::Image15, Kind::Picture, 184, 128, 346, 97, false, "about-note-1.gif"},
+    task(Element::Image14, "about-backdrop.jpg"),
+    task(Element::Image7, "task-49.jpg"),
+    task(Element::Image6, "task-42.jpg"),
+    task(Element::Image5, "task-35.jpg"),
+    task(Element::Image4, "task-28.jpg"),
+    task(Element::Image3, "task-21.jpg"),
+    task(Element::Image2, "task-14.jpg", 367),
+    task(Element::Image1, "task-7.jpg"),
+    numberBox(Element::Label3, 432, 105, {255, 192, 192}),
+    numberBox(Element::Label2, 304, 105, {255, 224, 192}),
+    numberBox(Element::Label1, 168, 113, {255, 192, 128}),
+    {Element::Image9, Kind::Picture, 0, 128, 141, 144, true, "seven.gif"},
+    {Element::Image13, Kind::Picture, 152, 96, 221, 71, true, "rules-heading.gif"},
+    {Element::Image11, Kind::Picture, 176, 168, 359, 118, true, "rules-text-1.gif"},
+    {Element::Image12, Kind::Picture, 248, 280, 223, 79, true, "rules-text-2.gif"},
+    {Element::Image10, Kind::Picture, 152, 96, 401, 281, true, "rules-backdrop.jpg", Drawing::Stretched},
+    {Element::Image8, Kind::Picture, 16, 16, 150, 118, true, "title.gif"},
+}};
+
+const ElementDesign &designOf(Element element)
+{
+    const auto found = std::find_if(roster.begin(), roster.end(),
+                                    [element](const ElementDesign &design) { return design.element == element; });
+    if (found == roster.end())
+        throw std::logic_error("element missing from the roster");
+    return *found;
+}
+
+} // namespace kolvaro

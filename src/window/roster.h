@@ -1,0 +1,65 @@
+#pragma once
+
+#include "element.h"
+
+#include <array>
+#include <string_view>
+
+namespace kolvaro {
+
+struct Rgb
+{
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+
+// The design is in pixels at 96 per inch, so fonts are given in pixels too.
+struct FontDesign
+{
+    std::string_view family;
+    std::string_view metricTwin; // used where the family is not installed
+    int pixelSize = 0;
+};
+
+enum class Kind { Button, NumberBox, Picture };
+
+enum class Drawing {
+    Natural,             // the element is the picture's size, drawn unscaled
+    Stretched,           // the picture is scaled to fill the element
+    StretchedWithBorder, // scaled into a thin sunken frame
+};
+
+struct ElementDesign
+{
+    Element element;
+    Kind kind;
+    int x, y, width, height;
+    bool shownAtStart;
+    std::string_view picture; // a picture's file, or a button's face
+    Drawing drawing = Drawing::Natural;
+    std::string_view caption = {};
+    FontDesign font = {};
+    Rgb colour = {}; // a number box's text colour, a button's back colour
+};
+
+struct WindowDesign
+{
+    std::string_view caption;
+    int clientWidth, clientHeight;
+    Rgb background;
+    std::string_view backgroundPicture;
+    std::string_view icon;
+};
+
+extern const WindowDesign windowDesign;
+
+// Every element of the main window, front to back.
+extern const std::array<ElementDesign, elementCount> roster;
+
+// Keyboard focus moves through these, in this order.
+inline constexpr std::array tabOrder{Element::Command1, Element::Command2, Element::Command3};
+
+const ElementDesign &designOf(Element element);
+
+} // namespace kolvaro

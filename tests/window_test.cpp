@@ -1,0 +1,190 @@
+#include "alert_sound.h"
+#include "game.h"
+#include "main_window.h"
+#include "picture_library.h"
+#include "support/scripted_random.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace kolvaro {
+namespace {
+
+struct CountingAlert final : AlertSound
+{
+    int count = 0;
+    void sound() override { ++count; }
+};
+
+// The real window with its real commands, drawing scripted numbers.
+class GameWindow : public ::testing::Test
+{
+protected:
+    GameWindow()
+        : window(pictures)
+    {
+        bindCommands(window, random, alert);
+        showCentred(window);
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    QString number(Element box) const { return static_cast<QLabel *>(window.element(box))->text(); }
+    QStringList numbers() const
+    {
+        return {number(Element::Label1), number(Element::Label2), number(Element::Label3)};
+    }
+    bool shown(Element element) const { return window.element(element)->isVisible(); }
+    bool aboutShown() const
+    {
+        return std::all_of(aboutPanel.begin(), aboutPanel.end(), [this](Element e) { return shown(e); });
+    }
+    bool aboutHidden() const
+    {
+        return std::none_of(aboutPanel.begin(), aboutPanel.end(), [this](Element e) { return shown(e); });
+    }
+    void click(Element button) { QTest::mouseClick(window.element(button), Qt::LeftButton); }
+    void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    Element focused() const
+    {
+        for (Element button : {Element::Command1, Element::Command2, Element::Command3})
+            if (window.element(button)->hasFocus())
+                return button;
+        ADD_FAILURE() << "no button has the focus";
+        return Element::Label1;
+    }
+
+    // Runs the event loop with `action` as its first event; gives the exit status.
+    int exitStatusAfter(const std::function<void()> &action)
+    {
+        QTimer::singleShot(0, &window, action);
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); }); // the loop did not end
+        return QApplication::exec();
+    }
+
+    PictureLibrary pictures;
+    MainWindow window;
+    testing::ScriptedRandom random;
+    CountingAlert alert;
+};
+
+TEST_F(GameWindow, StartsWithEmptyBoxesAndOnlyTheTitleSevenRulesAndButtonsInView)
+{
+    const std::set<Element> inView{Element::Command1, Element::Command2, Element::Command3,
+                                   Element::Label1, Element::Label2, Element::Label3,
+                                   Element::Image8, Element::Image9, Element::Image10,
+                                   Element::Image11, Element::Image12, Element::Image13};
+    for (int i = 0; i < elementCount; ++i) {
+        const auto element = static_cast<Element>(i);
+        const QString name = QString::fromLatin1(elementName(element).data());
+        QWidget *found = window.findChild<QWidget *>(name);
+        ASSERT_EQ(found, window.element(element)) << name.toStdString();
+        EXPECT_EQ(found->isVisible(), inView.contains(element)) << name.toStdString();
+    }
+    EXPECT_EQ(numbers(), QStringList({"", "", ""}));
+    EXPECT_EQ(focused(), Element::Command1);
+    EXPECT_EQ(window.windowTitle(), "Kolvaro");
+}
+
+TEST_F(GameWindow, HraDrawsTheNumbersAndRevealsTheirTasks)
+{
+    random.scriptNumbers({49, 7, 28});
+    click(Element::Command1);
+
+    EXPECT_EQ(numbers(), QStringList({"49", "7", "28"}));
+    for (std::size_t k = 0; k < taskPictures.size(); ++k)
+        EXPECT_EQ(shown(taskPictures[k]), k == 0 || k == 3 || k == 6) << "task of " << 7 * (k + 1);
+    EXPECT_EQ(alert.count, 3);
+
+    random.scriptNumbers({1, 2, 3});
+    click(Element::Command1);
+    EXPECT_EQ(numbers(), QStringList({"1", "2", "3"}));
+    EXPECT_TRUE(std::none_of(taskPictures.begin(), taskPictures.end(), [this](Element e) { return shown(e); }));
+    EXPECT_EQ(alert.count, 3) << "a draw without a seven is silent";
+    EXPECT_TRUE(shown(Element::Image10) && shown(Element::Image11)) << "the rules are in view again";
+}
+
+TEST_F(GameWindow, AboutStaysUntilTheNextDrawAndTouchesNothingElse)
+{
+    click(Element::Command3);
+    EXPECT_TRUE(aboutShown());
+    EXPECT_EQ(numbers(), QStringList({"", "", ""}));
+
+    click(Element::Command3);
+    EXPECT_TRUE(aboutShown()) << "not a toggle";
+
+    random.scriptNumbers({14, 0, 0});
+    click(Element::Command1);
+    EXPECT_TRUE(aboutHidden());
+    EXPECT_TRUE(shown(Element::Image2));
+
+    click(Element::Command3);
+    EXPECT_TRUE(aboutShown());
+    EXPECT_TRUE(shown(Element::Image2)) << "the task stays, under the about panel";
+    EXPECT_EQ(numbers(), QStringList({"14", "0", "0"}));
+
+    random.scriptNumbers({3, 4, 5});
+    click(Element::Command1);
+    EXPECT_TRUE(aboutHidden());
+    EXPECT_FALSE(shown(Element::Image2));
+}
+
+TEST_F(GameWindow, KonecEndsTheGameWithStatusZeroFromAnyState)
+{
+    click(Element::Command3);
+    EXPECT_EQ(exitStatusAfter([this] { click(Element::Command2); }), 0);
+}
+
+TEST_F(GameWindow, ClosingTheWindowEndsTheGameWithStatusZero)
+{
+    EXPECT_EQ(exitStatusAfter([this] { window.close(); }), 0);
+}
+
+TEST_F(GameWindow, TabCyclesTheButtonsAndSpaceOrEnterPressesTheFocusedOne)
+{
+    EXPECT_EQ(focused(), Element::Command1);
+    random.scriptNumbers({7, 8, 9});
+    press(Qt::Key_Space);
+    EXPECT_EQ(numbers(), QStringList({"7", "8", "9"}));
+
+    random.scriptNumbers({10, 11, 12});
+    press(Qt::Key_Return);
+    EXPECT_EQ(numbers(), QStringList({"10", "11", "12"}));
+
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), Element::Command2);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), Element::Command3);
+    press(Qt::Key_Enter);
+    EXPECT_TRUE(aboutShown());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), Element::Command1);
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), Element::Command3);
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), Element::Command2);
+
+    EXPECT_EQ(exitStatusAfter([this] { press(Qt::Key_Space); }), 0);
+}
+
+TEST_F(GameWindow, NoCaptionHasAnAccessKeyAndEnterPressesOnlyTheFocusedButton)
+{
+    for (Element button : {Element::Command1, Element::Command2, Element::Command3}) {
+        const auto *pushButton = static_cast<QPushButton *>(window.element(button));
+        EXPECT_TRUE(QKeySequence::mnemonic(pushButton->text()).isEmpty()) << pushButton->text().toStdString();
+    }
+    // No button is the window's default: Enter on "Konec" must not draw.
+    press(Qt::Key_Tab);
+    random.scriptNumbers({});
+    EXPECT_EQ(exitStatusAfter([this] { press(Qt::Key_Return); }), 0);
+    EXPECT_EQ(numbers(), QStringList({"", "", ""}));
+}
+
+} // namespace
+} // namespace kolvaro
