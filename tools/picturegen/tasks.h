@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QImage>
+
+namespace Tasks {
+
+// The illustration for a multiple of seven (7, 14, ..., 49), caption included.
+QImage picture(int number, QSize size);
+
+} // namespace Tasks
