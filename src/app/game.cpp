@@ -1,5 +1,6 @@
 #include "game.h"
 
+#include "application_identity.h"
 #include "commands.h"
 #include "draw_numbers.h"
 #include "main_window.h"
@@ -8,6 +9,7 @@
 #include "seed_random.h"
 #include "startup_guard.h"
 #include "system_alert_sound.h"
+#include "version_record.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -47,7 +49,9 @@ int runGame(char *programPath)
     QApplication app(argc, argv);
     guard.toolkitStarted();
     QApplication::setApplicationName(QStringLiteral("Kolvaro"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setApplicationVersion(QString::fromLatin1(gameVersion()));
+    // Docks and Wayland compositors find the name and icon through the desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KOLVARO_APPLICATION_ID));
 
     PictureLibrary pictures;
     std::unique_ptr<MainWindow> window;

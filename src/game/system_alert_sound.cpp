@@ -1,5 +1,7 @@
 #include "system_alert_sound.h"
 
+#include "application_identity.h"
+
 #include <canberra.h>
 
 #include <utility>
@@ -37,7 +39,7 @@ bool SystemAlertSound::playThemeBell()
         }
         ca_context_change_props(m_context,
                                 CA_PROP_APPLICATION_NAME, "Kolvaro",
-                                CA_PROP_APPLICATION_ID, "cz.kolvaro.Kolvaro",
+                                CA_PROP_APPLICATION_ID, KOLVARO_APPLICATION_ID,
                                 nullptr);
         if (ca_context_open(m_context) != CA_SUCCESS) {
             m_themeUnavailable = true;

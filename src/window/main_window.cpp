@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "accessible_text.h"
 #include "picture_button.h"
 #include "picture_library.h"
 
@@ -88,6 +89,7 @@ MainWindow::MainWindow(PictureLibrary &pictures, QWidget *parent)
     for (const ElementDesign &design : roster | std::views::reverse) {
         QWidget *widget = createElement(design, pictures);
         widget->setObjectName(toQString(elementName(design.element)));
+        setAccessibleText(widget, design);
         widget->setVisible(design.shownAtStart);
         m_elements[static_cast<std::size_t>(design.element)] = widget;
     }

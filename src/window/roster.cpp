@@ -13,10 +13,19 @@ constexpr FontDesign numberFont{"Times New Roman", "Liberation Serif", 64}; // 4
 
 constexpr int taskX = 168, taskY = 112, taskWidth = 369, taskHeight = 249;
 
-constexpr ElementDesign task(Element element, std::string_view picture, int width = taskWidth)
+constexpr ElementDesign task(Element element, std::string_view picture, std::string_view words = {},
+                             int width = taskWidth)
 {
     return {element, Kind::Picture, taskX, taskY, width, taskHeight, false, picture,
-            Drawing::StretchedWithBorder};
+            Drawing::StretchedWithBorder, {}, {}, {}, words};
+}
+
+// A picture of words, drawn at its natural size.
+constexpr ElementDesign lettering(Element element, int x, int y, int width, int height, bool shownAtStart,
+                                  std::string_view picture, std::string_view words)
+{
+    return {element, Kind::Picture, x, y, width, height, shownAtStart, picture, Drawing::Natural, {}, {}, {},
+            words};
 }
 
 constexpr ElementDesign numberBox(Element element, int x, int width, Rgb colour)
@@ -31,31 +40,35 @@ const WindowDesign windowDesign{"Kolvaro", 550, 376, {64, 0, 64}, "background.jp
 
 const std::array<ElementDesign, elementCount> roster{{
     {Element::Command3, Kind::Button, 0, 0, 25, 25, true, "about-button.jpg", Drawing::Stretched, "i",
-     aboutFont, {}},
+     aboutFont, {}, "O hře"},
     {Element::Command2, Kind::Button, 32, 328, 97, 33, true, "button.jpg", Drawing::Stretched, "Konec",
      captionFont, {0, 0, 128}},
     {Element::Command1, Kind::Button, 32, 280, 97, 33, true, "button.jpg", Drawing::Stretched, "Hra",
      captionFont, {64, 0, 64}},
-    {Element::Image17, Kind::Picture, 256, 312, 191, 32, false, "credit.gif"},
-    {Element::Image16, Kind::Picture, 192, 216, 322, 95, false, "about-note-2.gif"},
-    {Element::Image15, Kind::Picture, 184, 128, 346, 97, false, "about-note-1.gif"},
+    lettering(Element::Image17, 256, 312, 191, 32, false, "credit.gif", "Kolvaro 1.00 · © 2026 tým Kolvaro"),
+    lettering(Element::Image16, 192, 216, 322, 95, false, "about-note-2.gif",
+              "Buďte k sobě něžní, smějte se a hrajte spolu. Ať vás hra baví!"),
+    lettering(Element::Image15, 184, 128, 346, 97, false, "about-note-1.gif",
+              "Kolvaro je hra pro dva. Stiskni Hra a nech čísla rozhodnout, co přijde."),
     task(Element::Image14, "about-backdrop.jpg"),
-    task(Element::Image7, "task-49.jpg"),
-    task(Element::Image6, "task-42.jpg"),
-    task(Element::Image5, "task-35.jpg"),
-    task(Element::Image4, "task-28.jpg"),
-    task(Element::Image3, "task-21.jpg"),
-    task(Element::Image2, "task-14.jpg", 367),
-    task(Element::Image1, "task-7.jpg"),
+    task(Element::Image7, "task-49.jpg", "Drž partnera za ruku"),
+    task(Element::Image6, "task-42.jpg", "Pošeptej něco hezkého"),
+    task(Element::Image5, "task-35.jpg", "Zatanči si s partnerem"),
+    task(Element::Image4, "task-28.jpg", "Řekni kompliment"),
+    task(Element::Image3, "task-21.jpg", "Masáž ramen"),
+    task(Element::Image2, "task-14.jpg", "Obejmi partnera", 367),
+    task(Element::Image1, "task-7.jpg", "Dej polibek"),
     numberBox(Element::Label3, 432, 105, {255, 192, 192}),
     numberBox(Element::Label2, 304, 105, {255, 224, 192}),
     numberBox(Element::Label1, 168, 113, {255, 192, 128}),
     {Element::Image9, Kind::Picture, 0, 128, 141, 144, true, "seven.gif"},
-    {Element::Image13, Kind::Picture, 152, 96, 221, 71, true, "rules-heading.gif"},
-    {Element::Image11, Kind::Picture, 176, 168, 359, 118, true, "rules-text-1.gif"},
-    {Element::Image12, Kind::Picture, 248, 280, 223, 79, true, "rules-text-2.gif"},
+    lettering(Element::Image13, 152, 96, 221, 71, true, "rules-heading.gif", "Pravidla:"),
+    lettering(Element::Image11, 176, 168, 359, 118, true, "rules-text-1.gif",
+              "Padne-li v kterémkoli okénku sedmička nebo její násobek,"),
+    lettering(Element::Image12, 248, 280, 223, 79, true, "rules-text-2.gif",
+              "obrázek ti ukáže, co máš udělat partnerovi."),
     {Element::Image10, Kind::Picture, 152, 96, 401, 281, true, "rules-backdrop.jpg", Drawing::Stretched},
-    {Element::Image8, Kind::Picture, 16, 16, 150, 118, true, "title.gif"},
+    lettering(Element::Image8, 16, 16, 150, 118, true, "title.gif", "Kolvaro, hra pro dva"),
 }};
 
 const ElementDesign &designOf(Element element)

@@ -41,6 +41,9 @@ struct ElementDesign
     std::string_view caption = {};
     FontDesign font = {};
     Rgb colour = {}; // a number box's text colour, a button's back colour
+    // What a screen reader says: a button's name where its caption does not
+    // say what it does; the words that a picture shows, as its description.
+    std::string_view accessibleText = {};
 };
 
 struct WindowDesign

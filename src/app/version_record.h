@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kolvaro {
+
+// The game's version as players see it, "1.00". It is read from the version
+// record that the executable carries.
+const char *gameVersion();
+
+} // namespace kolvaro

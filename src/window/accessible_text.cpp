@@ -1,0 +1,20 @@
+#include "accessible_text.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace kolvaro {
+
+void setAccessibleText(QWidget *widget, const ElementDesign &design)
+{
+    if (design.accessibleText.empty())
+        return;
+    const QString text = QString::fromUtf8(design.accessibleText.data(),
+                                           static_cast<qsizetype>(design.accessibleText.size()));
+    if (design.kind == Kind::Button)
+        widget->setAccessibleName(text);
+    else
+        widget->setAccessibleDescription(text);
+}
+
+} // namespace kolvaro

@@ -1,0 +1,140 @@
+// What a screen reader gets from the real window, read through Qt's
+// accessibility interfaces as an assistive technology reads it.
+
+#include "alert_sound.h"
+#include "application_identity.h"
+#include "game.h"
+#include "main_window.h"
+#include "picture_library.h"
+#include "support/scripted_random.h"
+
+#include <QAccessible>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace kolvaro {
+namespace {
+
+struct SilentAlert final : AlertSound
+{
+    void sound() override {}
+};
+
+struct Spoken
+{
+    Element element;
+    const char *text;
+};
+
+void PrintTo(const Spoken &spoken, std::ostream *out)
+{
+    *out << elementName(spoken.element);
+}
+
+class ScreenReader : public ::testing::Test
+{
+protected:
+    ScreenReader()
+        : window(pictures)
+    {
+        bindCommands(window, random, alert);
+        window.show();
+    }
+
+    QAccessibleInterface *reader(Element element) const
+    {
+        QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(window.element(element));
+        if (!interface)
+            ADD_FAILURE() << "no accessible interface for " << elementName(element);
+        return interface;
+    }
+    QString name(Element element) const { return reader(element)->text(QAccessible::Name); }
+    QString description(Element element) const { return reader(element)->text(QAccessible::Description); }
+    bool inView(Element element) const { return !reader(element)->state().invisible; }
+    void click(Element button) { QTest::mouseClick(window.element(button), Qt::LeftButton); }
+
+    PictureLibrary pictures;
+    MainWindow window;
+    testing::ScriptedRandom random;
+    SilentAlert alert;
+};
+
+TEST_F(ScreenReader, NamesEachButtonByWhatItDoes)
+{
+    for (const auto &[button, expected] : {Spoken{Element::Command1, "Hra"}, Spoken{Element::Command2, "Konec"},
+                                           Spoken{Element::Command3, "O hře"}}) {
+        SCOPED_TRACE(elementName(button));
+        EXPECT_EQ(reader(button)->role(), QAccessible::Button);
+        EXPECT_EQ(name(button), QString::fromUtf8(expected));
+    }
+}
+
+class PictureOfWords : public ScreenReader, public ::testing::WithParamInterface<Spoken>
+{
+};
+
+TEST_P(PictureOfWords, DescribesThePictureWithItsWords)
+{
+    EXPECT_EQ(description(GetParam().element), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TasksRulesAndAbout, PictureOfWords,
+    ::testing::Values(Spoken{Element::Image1, "Dej polibek"},
+                      Spoken{Element::Image2, "Obejmi partnera"},
+                      Spoken{Element::Image3, "Masáž ramen"},
+                      Spoken{Element::Image4, "Řekni kompliment"},
+                      Spoken{Element::Image5, "Zatanči si s partnerem"},
+                      Spoken{Element::Image6, "Pošeptej něco hezkého"},
+                      Spoken{Element::Image7, "Drž partnera za ruku"},
+                      Spoken{Element::Image8, "Kolvaro, hra pro dva"},
+                      Spoken{Element::Image13, "Pravidla:"},
+                      Spoken{Element::Image11, "Padne-li v kterémkoli okénku sedmička nebo její násobek,"},
+                      Spoken{Element::Image12, "obrázek ti ukáže, co máš udělat partnerovi."},
+                      Spoken{Element::Image15,
+                             "Kolvaro je hra pro dva. Stiskni Hra a nech čísla rozhodnout, co přijde."},
+                      Spoken{Element::Image16, "Buďte k sobě něžní, smějte se a hrajte spolu. Ať vás hra baví!"},
+                      Spoken{Element::Image17, "Kolvaro 1.00 · © 2026 tým Kolvaro"}),
+    [](const auto &testCase) { return std::string(elementName(testCase.param.element)); });
+
+// The credit picture has the version drawn into it: a new version needs a new picture and text.
+TEST_F(ScreenReader, CreditNamesTheVersionThatTheProgramCarries)
+{
+    EXPECT_TRUE(description(Element::Image17).contains(QStringLiteral(" " KOLVARO_VERSION " ")))
+        << description(Element::Image17).toStdString();
+}
+
+TEST_F(ScreenReader, HearsTheDrawnNumbersAndOnlyTheTasksThatCameUp)
+{
+    for (Element box : numberBoxes)
+        EXPECT_EQ(name(box), QString()) << elementName(box);
+
+    random.scriptNumbers({21, 48, 7});
+    click(Element::Command1);
+
+    EXPECT_EQ(name(Element::Label1), "21");
+    EXPECT_EQ(name(Element::Label2), "48");
+    EXPECT_EQ(name(Element::Label3), "7");
+    for (Element box : numberBoxes)
+        EXPECT_EQ(reader(box)->role(), QAccessible::StaticText) << elementName(box);
+
+    QStringList tasksInView;
+    for (Element picture : taskPictures)
+        if (inView(picture))
+            tasksInView << description(picture);
+    EXPECT_EQ(tasksInView, QStringList({"Dej polibek", "Masáž ramen"}));
+}
+
+TEST_F(ScreenReader, HearsTheAboutPanelOnlyOnceItIsShown)
+{
+    EXPECT_FALSE(inView(Element::Image15));
+    click(Element::Command3);
+    for (Element picture : {Element::Image15, Element::Image16, Element::Image17}) {
+        EXPECT_TRUE(inView(picture)) << elementName(picture);
+        EXPECT_FALSE(description(picture).isEmpty()) << elementName(picture);
+    }
+}
+
+} // namespace
+} // namespace kolvaro
