@@ -95,7 +95,9 @@ QMargins requestFrameExtents(xcb_connection_t *connection, xcb_window_t window)
 QMargins expectedFrameMargins(QWidget &window)
 {
 #if QT_CONFIG(xcb)
-    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // Other platforms, such as offscreen, may offer X11 too, without an xcb connection.
+    if (x11 && x11->connection() && QGuiApplication::platformName() == QLatin1String("xcb")) {
         const auto id = static_cast<xcb_window_t>(window.winId());
         const QMargins native = requestFrameExtents(x11->connection(), id);
         const qreal ratio = window.devicePixelRatioF();
