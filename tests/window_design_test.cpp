@@ -7,6 +7,7 @@
 
 #include <QCursor>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -192,7 +193,7 @@ TEST_F(DesignedWindow, DigitsStandOnTheWoodInTheirColoursCentredAcross)
         EXPECT_EQ(image.pixelColor(place.right(), place.center().y()), frameLight);
 
         // Every pixel inside is the background picture, the digits' colour, or a blend of the two.
-        int digitPixels = 0, left = inside.right(), right = inside.left(), strayPixels = 0;
+        int digitPixels = 0, left = inside.right(), right = inside.left(), top = inside.bottom(), strayPixels = 0;
         for (int y = inside.top(); y <= inside.bottom(); ++y) {
             for (int x = inside.left(); x <= inside.right(); ++x) {
                 const QColor found = image.pixelColor(x, y);
@@ -201,6 +202,7 @@ TEST_F(DesignedWindow, DigitsStandOnTheWoodInTheirColoursCentredAcross)
                     continue;
                 left = std::min(left, x);
                 right = std::max(right, x);
+                top = std::min(top, y);
                 digitPixels += near(found, box.colour, 1);
                 const auto between = [](int value, int a, int b) {
                     return value >= std::min(a, b) - 2 && value <= std::max(a, b) + 2;
@@ -213,6 +215,9 @@ TEST_F(DesignedWindow, DigitsStandOnTheWoodInTheirColoursCentredAcross)
         EXPECT_EQ(strayPixels, 0) << "pixels that are neither the wood nor the digits";
         EXPECT_GT(digitPixels, 100) << "the digits in their colour";
         EXPECT_NEAR((left + right) / 2.0, inside.left() + (inside.width() - 1) / 2.0, 2.0) << "centred across";
+        const QFontMetrics metrics(element(box.box)->font());
+        EXPECT_NEAR(top, inside.top() + metrics.ascent() + metrics.tightBoundingRect(box.number).top(), 2.0)
+            << "the line of text set at the top";
     }
 }
 

@@ -72,6 +72,7 @@ QLabel *numberBoxElement(const ElementDesign &design, QWidget *parent)
     label->setGeometry(design.x, design.y, design.width, design.height);
     setThinSunkenFrame(label);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setIndent(0); // a framed label would otherwise push its text half an 'x' down from the top
     label->setFont(toFont(design.font));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, toColour(design.colour));
