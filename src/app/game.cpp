@@ -10,10 +10,9 @@
 #include "startup_guard.h"
 #include "system_alert_sound.h"
 #include "version_record.h"
+#include "window_frame.h"
 
 #include <QApplication>
-#include <QScreen>
-#include <QStyle>
 
 #include <cstdio>
 #include <memory>
@@ -29,10 +28,7 @@ void bindCommands(MainWindow &window, RandomSource &random, AlertSound &alert)
 
 void showCentred(MainWindow &window)
 {
-    if (const QScreen *screen = window.screen()) {
-        const QRect area = screen->availableGeometry();
-        window.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), area).topLeft());
-    }
+    placeCentred(window);
     window.show();
     window.element(Element::Command1)->setFocus();
 }

@@ -35,6 +35,7 @@ QFont toFont(const FontDesign &design)
     return font;
 }
 
+// Scaled once, smoothly, to the screen's pixels: also a natural picture on a high-DPI screen.
 QPixmap scaledPicture(const QImage &image, QSize size, qreal ratio)
 {
     QPixmap pixmap = QPixmap::fromImage(
@@ -43,19 +44,26 @@ QPixmap scaledPicture(const QImage &image, QSize size, qreal ratio)
     return pixmap;
 }
 
+// The classic fixed single border: one pixel, dark grey above and left, white below and right.
+void setThinSunkenFrame(QFrame *frame)
+{
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(1);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Dark, QColor(128, 128, 128));
+    palette.setColor(QPalette::Light, Qt::white);
+    frame->setPalette(palette);
+}
+
 QLabel *pictureElement(const ElementDesign &design, const QImage &image, qreal ratio, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(design.x, design.y, design.width, design.height);
-    if (design.drawing == Drawing::StretchedWithBorder) {
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setLineWidth(1);
-    }
-    if (design.drawing == Drawing::Natural)
-        label->setPixmap(QPixmap::fromImage(image));
-    else
-        label->setPixmap(scaledPicture(image, label->contentsRect().size(), ratio));
+    if (design.drawing == Drawing::StretchedWithBorder)
+        setThinSunkenFrame(label);
+    const QSize size = design.drawing == Drawing::Natural ? image.size() : label->contentsRect().size();
+    label->setPixmap(scaledPicture(image, size, ratio));
     return label;
 }
 
@@ -63,9 +71,9 @@ QLabel *numberBoxElement(const ElementDesign &design, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setGeometry(design.x, design.y, design.width, design.height);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setLineWidth(1);
+    setThinSunkenFrame(label);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setIndent(0); // a framed label would otherwise push its text half an 'x' down from the top
     label->setFont(toFont(design.font));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, toColour(design.colour));
@@ -82,7 +90,8 @@ MainWindow::MainWindow(PictureLibrary &pictures, QWidget *parent)
 {
     setWindowTitle(toQString(windowDesign.caption));
     setWindowIcon(QIcon(QPixmap::fromImage(pictures.image(windowDesign.icon))));
-    m_background = QPixmap::fromImage(pictures.image(windowDesign.backgroundPicture));
+    const QImage background = pictures.image(windowDesign.backgroundPicture);
+    m_background = scaledPicture(background, background.size(), devicePixelRatioF());
     resize(windowDesign.clientWidth, windowDesign.clientHeight);
 
     // Made back to front, so that each element lies in front of those made before it.

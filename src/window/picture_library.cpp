@@ -24,6 +24,7 @@ QImage PictureLibrary::image(std::string_view file)
         return *found;
 
     QImageReader reader(m_root + name);
+    reader.setDecideFormatFromContent(true); // a picture is what its bytes say, whatever its name
     QImage image = reader.read();
     if (image.isNull())
         throw PictureError(name, reader.errorString());

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# real_window_test.sh KOLVARO
+# The real program in a real X session (run it through support/x-session):
+# driven with xdotool at its buttons' places, read with xprop, xwininfo and
+# screenshots.
+set -euo pipefail
+
+game=$1
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+pass() { echo "ok: $*"; }
+expect() { # what expected found
+    [ "$2" = "$3" ] || fail "$1: expected $2, found $3"
+    pass "$1"
+}
+# Waits up to ten seconds for a command to succeed.
+wait_for() {
+    for _ in $(seq 200); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+info() { xwininfo -id "$window" | awk -F: -v key="$1" '$1 ~ key { gsub(/ /, "", $2); print $2 }'; }
+numbers() { echo "$1" | grep -o '[0-9a-fx]\+' | tr '\n' ' '; echo; }
+shot() { # file [crop]
+    import -window "$window" ${2:+-crop "$2"} +repage "$1"
+}
+pixel() { # file x y
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
+}
+same_pictures() { [ "$(convert "$1" rgb:- | md5sum)" = "$(convert "$2" rgb:- | md5sum)" ]; }
+
+"$game" &
+pid=$!
+window=$(xdotool search --sync --onlyvisible --name '^Kolvaro$' | head -n1)
+wait_for xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '=' || fail "the window manager frames the window"
+
+# The window as the design has it.
+expect "caption" "Kolvaro" "$(xdotool getwindowname "$window")"
+expect "client size" "550x376" "$(info Width)x$(info Height)"
+
+# Centred, frame and all, in the screen's work area.
+read -r left right top bottom < <(numbers "$(xprop -id "$window" _NET_FRAME_EXTENTS | cut -d= -f2)")
+read -r area_x area_y area_width area_height _ < <(numbers "$(xprop -root _NET_WORKAREA | cut -d= -f2)")
+client_x=$(info 'Absolute upper-left X')
+client_y=$(info 'Absolute upper-left Y')
+frame_x=$((client_x - left)) frame_y=$((client_y - top))
+centred_x=$((area_x + (area_width - (550 + left + right)) / 2))
+centred_y=$((area_y + (area_height - (376 + top + bottom)) / 2))
+[ $((frame_x - centred_x)) -ge -1 ] && [ $((frame_x - centred_x)) -le 1 ] \
+    && [ $((frame_y - centred_y)) -ge -1 ] && [ $((frame_y - centred_y)) -le 1 ] \
+    || fail "centred: the frame is at $frame_x,$frame_y, the middle of the screen puts it at $centred_x,$centred_y"
+pass "centred with its frame"
+
+# Placed there before it was first shown: where it asked to be is where it is.
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+asked=$(echo "$hints" | sed -n 's/.*user specified location: \([0-9-]*\), \([0-9-]*\).*/\1,\2/p')
+case "$hints" in
+*'gravity: Static'*) expect "asked for its place before it was shown" "$client_x,$client_y" "$asked" ;;
+*) expect "asked for its place before it was shown" "$frame_x,$frame_y" "$asked" ;;
+esac
+
+# Motif hints: functions and decorations without maximise, but with resizing.
+read -r flags functions decorations _ < <(numbers "$(xprop -id "$window" _MOTIF_WM_HINTS | cut -d= -f2)")
+flags=$((flags)) functions=$((functions)) decorations=$((decorations))
+(( flags & 1 && !(functions & 1) && !(functions & 0x10) && functions & 0x2 && functions & 0x8 && functions & 0x20 )) \
+    || fail "Motif functions: resize, minimise and close without maximise, found $functions"
+(( flags & 2 && !(decorations & 1) && !(decorations & 0x40) && decorations & 0x4 && decorations & 0x20 )) \
+    || fail "Motif decorations: resize handles and minimise box without maximise box, found $decorations"
+pass "Motif hints without maximise"
+
+# "Hra" draws: the number boxes change.
+boxes=369x73+168+16
+shot "$work/boxes-before.png" "$boxes"
+xdotool mousemove --window "$window" $((32 + 97 / 2)) $((280 + 33 / 2)) click 1
+drawn() { shot "$work/boxes-after.png" "$boxes" && ! same_pictures "$work/boxes-before.png" "$work/boxes-after.png"; }
+wait_for drawn || fail "a click on Hra draws numbers into the boxes"
+pass "a click on Hra draws"
+
+# Resizable: enlarged, the background colour shows beyond the background picture.
+xdotool windowsize "$window" 700 500
+enlarged() { [ "$(info Width)x$(info Height)" = 700x500 ]; }
+wait_for enlarged || fail "the window can be enlarged"
+shot "$work/enlarged.png"
+expect "background colour right of the background picture" "64,0,64" "$(pixel "$work/enlarged.png" 650 200)"
+expect "background colour below the background picture" "64,0,64" "$(pixel "$work/enlarged.png" 300 450)"
+
+# The close box, the rightmost button of the frame's title bar, ends the game with status 0.
+frame=$(xwininfo -children -id "$window" | awk '/Parent window id/ { print $4 }')
+read -r close_x close_y < <(xwininfo -tree -id "$frame" | awk '
+    / 1[0-9]x1[0-9]\+[0-9]+\+[0-9]+ +\+[0-9]+\+[0-9]+$/ {
+        split($NF, at, "+"); split($(NF-1), size, /[x+]/)
+        if (at[2] > best) { best = at[2]; x = at[2] + int(size[1] / 2); y = at[3] + int(size[2] / 2) }
+    }
+    END { if (best) print x, y }')
+[ -n "${close_x:-}" ] || fail "the frame has a close box"
+xdotool mousemove "$close_x" "$close_y" click 1
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+wait_for ended || fail "the close box ends the game"
+status=0
+wait "$pid" || status=$?
+pid=
+expect "exit status after the close box" 0 "$status"
