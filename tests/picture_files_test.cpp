@@ -139,9 +139,14 @@ TEST_P(PictureFile, IsStoredTheWayTheGameExpects)
     }
 }
 
+void PrintTo(const Picture &picture, std::ostream *out)
+{
+    *out << picture.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Kolvaro, PictureFile, testing::ValuesIn(pictures),
-                         [](const testing::TestParamInfo<Picture> &info) {
-                             std::string name = info.param.name;
+                         [](const testing::TestParamInfo<Picture> &testCase) {
+                             std::string name = testCase.param.name;
                              for (char &c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c)))
                                      c = '_';

@@ -14,7 +14,7 @@ bool loadFonts()
 {
     const QString dir = QStringLiteral("/usr/share/fonts/opentype/urw-base35/");
     bool ok = true;
-    for (const char *name : {"C059-Bold.otf", "C059-Roman.otf", "URWBookman-Demi.otf", "URWBookman-DemiItalic.otf"})
+    for (const char *name : {"C059-Bold.otf", "C059-Roman.otf", "URWBookman-Demi.otf", "URWBookman-DemiItalic.otf", "P052-Bold.otf"})
         ok = QFontDatabase::addApplicationFont(dir + QLatin1String(name)) >= 0 && ok;
     return ok;
 }

@@ -78,10 +78,10 @@ void makeTitle(const QDir &dir)
 {
     const QSize size(150, 118);
     const QFont big = Lettering::font(QStringLiteral("URW Bookman"), QStringLiteral("Demi"), 36);
-    QPainterPath path = Lettering::arc(QStringLiteral("Kolvaro"), big, QPointF(73, 56), 150);
-    const QFont small = Lettering::font(QStringLiteral("C059"), QStringLiteral("Bold"), 19);
+    QPainterPath path = Lettering::arc(QStringLiteral("Kolvaro"), big, QPointF(73, 50), 140);
+    const QFont small = Lettering::font(QStringLiteral("C059"), QStringLiteral("Bold"), 22);
     const Lettering::Block tagline = Lettering::lines({QStringLiteral("hra pro dva")}, small,
-                                                       QRectF(0, 70, 146, 34), 19);
+                                                       QRectF(0, 68, 146, 40), 22);
     CarveStyle style;
     style.outline = 1.6;
     style.bevel = 2.4;
@@ -89,7 +89,7 @@ void makeTitle(const QDir &dir)
     style.extrude = 1.5;
     const QImage fill = Wood::burl(size, 57, Wood::carving(), 0.5);
     QImage word = carve(path, size, fill, style);
-    const QImage line = carve(tagline.path, size, copperFill(size, tagline.lineBoxes), textStyle(19));
+    const QImage line = carve(tagline.path, size, copperFill(size, tagline.lineBoxes), textStyle(22));
     {
         QPainter p(&word);
         p.drawImage(0, 0, line);
@@ -119,16 +119,16 @@ void makeSeven(const QDir &dir)
 
 void makeTexts(const QDir &dir)
 {
-    const QString body = QStringLiteral("C059"), bold = QStringLiteral("Bold");
+    const QString body = QStringLiteral("P052"), bold = QStringLiteral("Bold");
     const QString display = QStringLiteral("URW Bookman"), demi = QStringLiteral("Demi");
 
     const double heading = Lettering::fitSize({QStringLiteral("Pravidla:")}, display, demi, QSizeF(184, 46), 1, 44);
     saveGif(textGif({QStringLiteral("Pravidla:")}, display, demi, heading, QSize(221, 71), QRectF(26, 14, 184, 48)),
             dir, QStringLiteral("rules-heading.gif"));
 
-    const QStringList rules1 = {QStringLiteral("Padne-li v kterémkoli okénku"), QStringLiteral("sedmička nebo její"),
-                                QStringLiteral("násobek,")};
-    const QStringList rules2 = {QStringLiteral("obrázek ti ukáže, co máš"), QStringLiteral("udělat partnerovi.")};
+    const QStringList rules1 = {QStringLiteral("Padne-li v kterémkoli"), QStringLiteral("okénku sedmička"),
+                                QStringLiteral("nebo její násobek,")};
+    const QStringList rules2 = {QStringLiteral("obrázek ti ukáže,"), QStringLiteral("co udělat partnerovi.")};
     const double rules = std::min(Lettering::fitSize(rules1, body, bold, QSizeF(349, 110), 1.2, 30),
                                   Lettering::fitSize(rules2, body, bold, QSizeF(215, 72), 1.2, 30));
     saveGif(textGif(rules1, body, bold, rules, QSize(359, 118), QRectF(4, 3, 351, 112)), dir,
@@ -140,14 +140,14 @@ void makeTexts(const QDir &dir)
                                QStringLiteral("rozhodnout, co přijde.")};
     const QStringList note2 = {QStringLiteral("Buďte k sobě něžní,"), QStringLiteral("smějte se a hrajte spolu."),
                                QStringLiteral("Ať vás hra baví!")};
-    const double notes = std::min(Lettering::fitSize(note1, body, bold, QSizeF(336, 90), 1.2, 26),
-                                  Lettering::fitSize(note2, body, bold, QSizeF(312, 88), 1.2, 26));
-    saveGif(textGif(note1, body, bold, notes, QSize(346, 97), QRectF(4, 3, 338, 90)), dir,
+    const double notes = std::min(Lettering::fitSize(note1, body, bold, QSizeF(336, 82), 1.15, 26),
+                                  Lettering::fitSize(note2, body, bold, QSizeF(312, 80), 1.15, 26));
+    saveGif(textGif(note1, body, bold, notes, QSize(346, 97), QRectF(4, 1, 338, 82), 1.15), dir,
             QStringLiteral("about-note-1.gif"));
-    saveGif(textGif(note2, body, bold, notes, QSize(322, 95), QRectF(4, 3, 314, 88)), dir,
+    saveGif(textGif(note2, body, bold, notes, QSize(322, 95), QRectF(4, 13, 314, 80), 1.15), dir,
             QStringLiteral("about-note-2.gif"));
 
-    const QStringList credit = {QStringLiteral("Kolvaro 1.00 · © 2026 tým Kolvaro")};
+    const QStringList credit = {QStringLiteral("Kolvaro 1.00 · © 2026")};
     const double creditSize = Lettering::fitSize(credit, body, bold, QSizeF(183, 26), 1, 18);
     saveGif(textGif(credit, body, bold, creditSize, QSize(191, 32), QRectF(3, 2, 185, 27)), dir,
             QStringLiteral("credit.gif"));

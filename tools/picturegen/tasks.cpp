@@ -5,20 +5,299 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+
+namespace {
+
+constexpr double Band = 40.0; // caption band height
+const QColor Heart(214, 52, 78);
+
+Figure player(double x)
+{
+    Figure f;
+    f.hip = QPointF(x, 232);
+    f.scale = 1.12;
+    f.facing = 1;
+    f.skin = QColor(222, 166, 124);
+    f.hair = QColor(62, 38, 26);
+    f.shirt = QColor(42, 112, 128);
+    f.front = {f.shoulder(true) + QPointF(6, 40), f.shoulder(true) + QPointF(14, 76)};
+    f.back = {f.shoulder(false) + QPointF(4, 40), f.shoulder(false) + QPointF(10, 76), false};
+    return f;
+}
+
+Figure partner(double x)
+{
+    Figure f;
+    f.hip = QPointF(x, 236);
+    f.scale = 1.04;
+    f.facing = -1;
+    f.longHair = true;
+    f.shoulders = 30;
+    f.skin = QColor(240, 194, 158);
+    f.hair = QColor(150, 60, 30);
+    f.shirt = QColor(196, 70, 60);
+    f.front = {f.shoulder(true) + QPointF(-6, 40), f.shoulder(true) + QPointF(-14, 74)};
+    f.back = {f.shoulder(false) + QPointF(-4, 40), f.shoulder(false) + QPointF(-10, 74), false};
+    return f;
+}
+
+void backdrop(QPainter &p, QSize size, const QColor &top, const QColor &bottom, QPointF glow)
+{
+    QLinearGradient sky(0, 0, 0, size.height() - Band);
+    sky.setColorAt(0, top);
+    sky.setColorAt(1, bottom);
+    p.fillRect(QRectF(0, 0, size.width(), size.height()), sky);
+    QRadialGradient light(glow, 120);
+    light.setColorAt(0, QColor(255, 246, 220, 200));
+    light.setColorAt(1, QColor(255, 246, 220, 0));
+    p.fillRect(QRectF(0, 0, size.width(), size.height()), light);
+    // Soft round shapes in the distance, like lights at an evening party.
+    p.setPen(Qt::NoPen);
+    const QPointF bokeh[] = {{30, 40}, {70, 120}, {318, 52}, {340, 140}, {250, 24}, {110, 20}};
+    for (int i = 0; i < 6; ++i) {
+        p.setBrush(QColor(255, 255, 255, 34 + 8 * (i % 3)));
+        p.drawEllipse(bokeh[i], 9 + 5 * (i % 3), 9 + 5 * (i % 3));
+    }
+}
+
+void caption(QPainter &p, QSize size, const QString &text)
+{
+    const QRectF band(0, size.height() - Band, size.width(), Band);
+    QLinearGradient wood(band.topLeft(), band.bottomLeft());
+    wood.setColorAt(0, QColor(96, 48, 22));
+    wood.setColorAt(1, QColor(58, 26, 10));
+    p.fillRect(band, wood);
+    p.fillRect(QRectF(0, band.top(), size.width(), 2), QColor(224, 160, 90));
+    const QFont font = Lettering::font(QStringLiteral("P052"), QStringLiteral("Bold"), 22);
+    QPainterPath words;
+    words.addText(0, 0, font, text);
+    const QRectF ink = words.boundingRect();
+    words.translate(band.center().x() - ink.center().x(), band.center().y() - ink.center().y() + 1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 12, 4));
+    p.drawPath(words.translated(1.2, 1.2));
+    p.setBrush(QColor(255, 232, 190));
+    p.drawPath(words);
+    const double gap = ink.width() / 2 + 18;
+    drawHeart(p, QPointF(band.center().x() - gap, band.center().y()), 14, QColor(232, 110, 90));
+    drawHeart(p, QPointF(band.center().x() + gap, band.center().y()), 14, QColor(232, 110, 90));
+}
+
+void kiss(QPainter &p)
+{
+    Figure a = player(138);
+    a.lean = 0.14;
+    a.headTilt = 0.12;
+    a.eyesClosed = true;
+    Figure b = partner(230);
+    b.lean = 0.14;
+    b.headTilt = 0.1;
+    b.eyesClosed = true;
+    a.front = {a.shoulder(true) + QPointF(20, 30), b.shoulder(true) + QPointF(2, 30)};
+    b.front = {b.shoulder(true) + QPointF(-14, 34), b.shoulder(true) + QPointF(-34, 24)};
+    b.draw(p);
+    a.draw(p);
+    drawHeart(p, (a.mouth() + b.mouth()) / 2 + QPointF(0, -52), 30, Heart);
+    drawHeart(p, (a.mouth() + b.mouth()) / 2 + QPointF(26, -74), 16, Heart.lighter(120));
+}
+
+void hug(QPainter &p)
+{
+    Figure a = player(158);
+    a.scale = 1.16;
+    a.lean = 0.1;
+    a.headTilt = 0.28;
+    a.eyesClosed = true;
+    Figure b = partner(214);
+    b.hip.ry() += 8;
+    b.lean = 0.2;
+    b.headTilt = 0.4;
+    b.eyesClosed = true;
+    a.front = {a.shoulder(true) + QPointF(30, 26), b.shoulder(false) + QPointF(6, 36)};
+    b.front = {b.shoulder(true) + QPointF(-30, 18), a.shoulder(false) + QPointF(-4, 30)};
+    b.back.shown = false;
+    a.back.shown = false;
+    a.drawBody(p);
+    b.drawBody(p);
+    a.drawArm(p, a.front, false);
+    b.drawArm(p, b.front, false);
+    drawHeart(p, QPointF(188, 36), 28, Heart);
+    drawHeart(p, QPointF(224, 22), 14, Heart.lighter(120));
+    drawHeart(p, QPointF(150, 26), 12, Heart.lighter(130));
+}
+
+void massage(QPainter &p)
+{
+    // The partner sits, facing away; the player stands behind.
+    Figure b = partner(168);
+    b.hip.ry() += 44;
+    b.eyesClosed = true;
+    b.headTilt = -0.1;
+    Figure a = player(226);
+    a.facing = -1;
+    a.lean = 0.1;
+    a.front = {a.shoulder(true) + QPointF(-10, 36), b.shoulder(true) + QPointF(10, -8)};
+    a.back = {a.shoulder(false) + QPointF(-4, 38), b.shoulder(false) + QPointF(6, -10), false};
+    a.drawArm(p, a.back, true);
+    a.drawBody(p);
+    b.draw(p);
+    a.drawArm(p, a.front, false);
+    a.drawArm(p, a.back, false);
+    // Little strokes of relief above the shoulders.
+    p.setBrush(Qt::NoBrush);
+    const QPen wave(QColor(170, 80, 60, 220), 2.4, Qt::SolidLine, Qt::RoundCap);
+    for (int i = 0; i < 3; ++i) {
+        const QPointF c = b.head() + QPointF(-52 + 3 * i, 14 - 13 * i);
+        QPainterPath w(c);
+        w.quadTo(c + QPointF(6, -6), c + QPointF(12, 0));
+        p.strokePath(w, wave);
+    }
+    drawHeart(p, b.head() + QPointF(-40, -58), 18, Heart);
+}
+
+void compliment(QPainter &p)
+{
+    Figure a = player(108);
+    a.front = {a.shoulder(true) + QPointF(26, 28), a.shoulder(true) + QPointF(52, 12)};
+    Figure b = partner(262);
+    b.headTilt = -0.08;
+    b.front = {b.shoulder(true) + QPointF(-4, 44), b.head() + QPointF(-8, 20)};
+    b.draw(p);
+    a.draw(p);
+    // Speech bubble with a heart, from the player's mouth.
+    QPainterPath bubble;
+    bubble.addRoundedRect(QRectF(138, 20, 96, 64), 30, 30);
+    QPainterPath tail(QPointF(156, 70));
+    tail.lineTo(a.mouth() + QPointF(10, -4));
+    tail.lineTo(QPointF(176, 78));
+    tail.closeSubpath();
+    p.setPen(QPen(QColor(150, 70, 50), 2.2));
+    p.setBrush(QColor(255, 250, 240));
+    p.drawPath(bubble.united(tail));
+    drawHeart(p, QPointF(186, 54), 40, Heart);
+    drawHeart(p, b.head() + QPointF(-4, -48), 14, Heart.lighter(125));
+}
+
+void dance(QPainter &p)
+{
+    Figure a = player(138);
+    a.lean = -0.04;
+    Figure b = partner(230);
+    b.lean = -0.12;
+    b.headTilt = 0.18;
+    const QPointF hands(186, 52);
+    a.back = {a.shoulder(false) + QPointF(12, -30), hands + QPointF(-6, 4), false};
+    b.front = {b.shoulder(true) + QPointF(-8, -34), hands + QPointF(6, 2)};
+    a.front = {a.shoulder(true) + QPointF(28, 30), b.hip + QPointF(8, -70)};
+    b.back = {b.shoulder(false) + QPointF(-10, 40), b.shoulder(false) + QPointF(-6, 74), false};
+    b.draw(p);
+    a.drawArm(p, a.back, true);
+    a.drawBody(p);
+    a.drawArm(p, a.front, false);
+    b.drawArm(p, b.front, false);
+    // Music notes drifting up.
+    const QColor ink(120, 46, 60);
+    auto note = [&](QPointF at, double s) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.save();
+        p.translate(at);
+        p.rotate(-20);
+        p.drawEllipse(QPointF(0, 0), 6 * s, 4.2 * s);
+        p.restore();
+        p.fillRect(QRectF(at.x() + 4.2 * s, at.y() - 24 * s, 2.2 * s, 24 * s), ink);
+        QPainterPath flag(at + QPointF(6.4 * s, -24 * s));
+        flag.quadTo(at + QPointF(14 * s, -18 * s), at + QPointF(12 * s, -8 * s));
+        p.strokePath(flag, QPen(ink, 2.2 * s, Qt::SolidLine, Qt::RoundCap));
+    };
+    note(QPointF(66, 70), 1.0);
+    note(QPointF(300, 54), 1.2);
+    note(QPointF(320, 120), 0.8);
+    drawHeart(p, QPointF(58, 130), 14, Heart.lighter(120));
+}
+
+void whisper(QPainter &p)
+{
+    Figure b = partner(238);
+    b.facing = 1;
+    b.showEar = true;
+    b.front = {b.shoulder(true) + QPointF(8, 40), b.shoulder(true) + QPointF(16, 76)};
+    b.back = {b.shoulder(false) + QPointF(2, 40), b.shoulder(false) + QPointF(8, 76), false};
+    Figure a = player(126);
+    a.lean = 0.3;
+    a.headTilt = 0.1;
+    a.front = {a.shoulder(true) + QPointF(16, 34), a.mouth() + QPointF(7, 6)};
+    a.draw(p);
+    b.draw(p);
+    a.drawArm(p, a.front, false);
+    // Soft sound lines from mouth to ear.
+    const QPointF from = a.mouth() + QPointF(14, -2);
+    const QPointF to = b.ear() + QPointF(-10, 0);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) {
+        const double k = 0.25 + 0.25 * i;
+        const QPointF c = from + (to - from) * k + QPointF(0, -10);
+        QPainterPath arc(c + QPointF(-3, -9));
+        arc.quadTo(c + QPointF(5, 0), c + QPointF(-3, 9));
+        p.strokePath(arc, QPen(QColor(170, 70, 80, 220), 2.2, Qt::SolidLine, Qt::RoundCap));
+    }
+    drawHeart(p, b.head() + QPointF(46, -40), 20, Heart);
+    drawHeart(p, b.head() + QPointF(66, -64), 11, Heart.lighter(125));
+}
+
+void holdHands(QPainter &p)
+{
+    Figure a = player(128);
+    Figure b = partner(240);
+    const QPointF hands(184, 190);
+    a.front = {a.shoulder(true) + QPointF(12, 40), hands + QPointF(-5, 0)};
+    b.front = {b.shoulder(true) + QPointF(-12, 40), hands + QPointF(5, -2)};
+    b.draw(p);
+    a.draw(p);
+    drawHeart(p, QPointF(184, 70), 34, Heart);
+    drawHeart(p, QPointF(160, 40), 14, Heart.lighter(120));
+    drawHeart(p, QPointF(210, 30), 18, Heart.lighter(110));
+}
+
+} // namespace
 
 namespace Tasks {
 
 QImage picture(int number, QSize size)
 {
+    struct Task
+    {
+        int number;
+        const char *caption;
+        void (*draw)(QPainter &);
+        QColor top, bottom;
+    };
+    const Task tasks[] = {
+        {7, "Dej polibek", kiss, QColor(252, 222, 206), QColor(240, 160, 150)},
+        {14, "Obejmi partnera", hug, QColor(253, 230, 196), QColor(242, 170, 120)},
+        {21, "Masáž ramen", massage, QColor(250, 232, 206), QColor(226, 170, 130)},
+        {28, "Řekni kompliment", compliment, QColor(252, 226, 214), QColor(236, 150, 150)},
+        {35, "Zatanči si s partnerem", dance, QColor(246, 220, 226), QColor(214, 150, 176)},
+        {42, "Pošeptej něco hezkého", whisper, QColor(253, 236, 196), QColor(236, 186, 120)},
+        {49, "Drž partnera za ruku", holdHands, QColor(252, 228, 200), QColor(238, 150, 120)},
+    };
     QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, size.height());
-    sky.setColorAt(0, QColor(252, 226, 190));
-    sky.setColorAt(1, QColor(238, 160, 120));
-    p.fillRect(image.rect(), sky);
-    p.setFont(Lettering::font(QStringLiteral("C059"), QStringLiteral("Bold"), 22));
-    p.drawText(image.rect(), Qt::AlignCenter, QString::number(number));
+    for (const Task &task : tasks) {
+        if (task.number != number)
+            continue;
+        backdrop(p, size, task.top, task.bottom, QPointF(size.width() / 2.0, 90));
+        p.save();
+        p.setClipRect(QRectF(0, 0, size.width(), size.height() - Band));
+        task.draw(p);
+        p.restore();
+        caption(p, size, QString::fromUtf8(task.caption));
+    }
     return image;
 }
 

@@ -151,52 +151,52 @@ QImage burl(QSize size, std::uint32_t seed, const WoodTone &tone, double scale)
 
     // Two by two samples per pixel keep the fine rings from aliasing.
     auto sample = [&](double x, double y) -> QRgb {
-            const double px = x / unit, py = y / unit;
-            // Two rounds of domain warping turn the grain into curls.
-            const double qx = px + 1.1 * warpA.fbm(px * 0.9, py * 0.9, 4);
-            const double qy = py + 1.1 * warpA.fbm(px * 0.9 + 5.2, py * 0.9 + 1.3, 4);
-            const double rx = qx + 0.45 * warpB.fbm(qx * 2.3 + 1.7, qy * 2.3 + 9.2, 3);
-            const double ry = qy + 0.45 * warpB.fbm(qx * 2.3 + 8.3, qy * 2.3 + 2.8, 3);
-            const double wx = rx * unit, wy = ry * unit;
+        const double px = x / unit, py = y / unit;
+        // Two rounds of domain warping turn the grain into curls.
+        const double qx = px + 1.1 * warpA.fbm(px * 0.9, py * 0.9, 4);
+        const double qy = py + 1.1 * warpA.fbm(px * 0.9 + 5.2, py * 0.9 + 1.3, 4);
+        const double rx = qx + 0.45 * warpB.fbm(qx * 2.3 + 1.7, qy * 2.3 + 9.2, 3);
+        const double ry = qy + 0.45 * warpB.fbm(qx * 2.3 + 8.3, qy * 2.3 + 2.8, 3);
+        const double wx = rx * unit, wy = ry * unit;
 
-            double calm = 0.0;
-            if (tone.calmCentre > 0) {
-                const double dx = (x - cx0) / (size.width() * 0.5);
-                const double dy = (y - cy0) / (size.height() * 0.5);
-                calm = tone.calmCentre * (1.0 - smoothstep(0.35, 1.0, std::sqrt(dx * dx + dy * dy)));
-            }
+        double calm = 0.0;
+        if (tone.calmCentre > 0) {
+            const double dx = (x - cx0) / (size.width() * 0.5);
+            const double dy = (y - cy0) / (size.height() * 0.5);
+            calm = tone.calmCentre * (1.0 - smoothstep(0.35, 1.0, std::sqrt(dx * dx + dy * dy)));
+        }
 
-            double phase = 7.0 * grain.fbm(rx * 0.8, ry * 0.8, 5);
-            double eyeDark = 0.0, halo = 0.0;
-            const double ex = x + (wx - x) * 0.35, ey = y + (wy - y) * 0.35;
-            for (const Eye &e : eyes) {
-                const double dx = ex - e.x, dy = ey - e.y;
-                const double d2 = dx * dx + dy * dy;
-                if (d2 > 9.0 * e.reach * e.reach)
-                    continue;
-                const double d = std::sqrt(d2);
-                const double w = std::exp(-(d2) / (e.reach * e.reach));
-                phase += w * d / e.spacing;
-                eyeDark = std::max(eyeDark, smoothstep(e.core * 1.5, e.core * 0.4, d + 0.8 * fibre.at(x * 0.4, y * 0.4)));
-                halo += std::exp(-d2 / (9.0 * e.core * e.core));
-            }
-            const double band = 0.5 + 0.5 * std::sin(2.0 * M_PI * phase);
-            const double band2 = 0.5 + 0.5 * std::sin(2.0 * M_PI * (phase * 2.1 + 0.3));
-            const double contrast = tone.contrast * (1.0 - calm * 0.75);
+        double phase = 7.0 * grain.fbm(rx * 0.8, ry * 0.8, 5);
+        double eyeDark = 0.0, halo = 0.0;
+        const double ex = x + (wx - x) * 0.35, ey = y + (wy - y) * 0.35;
+        for (const Eye &e : eyes) {
+            const double dx = ex - e.x, dy = ey - e.y;
+            const double d2 = dx * dx + dy * dy;
+            if (d2 > 9.0 * e.reach * e.reach)
+                continue;
+            const double d = std::sqrt(d2);
+            const double w = std::exp(-(d2) / (e.reach * e.reach));
+            phase += w * d / e.spacing;
+            eyeDark = std::max(eyeDark, smoothstep(e.core * 1.5, e.core * 0.4, d + 0.8 * fibre.at(x * 0.4, y * 0.4)));
+            halo += std::exp(-d2 / (9.0 * e.core * e.core));
+        }
+        const double band = 0.5 + 0.5 * std::sin(2.0 * M_PI * phase);
+        const double band2 = 0.5 + 0.5 * std::sin(2.0 * M_PI * (phase * 2.1 + 0.3));
+        const double contrast = tone.contrast * (1.0 - calm * 0.75);
 
-            double v = 0.52 + tone.brightness + 0.22 * shade.fbm(px * 0.6, py * 0.6, 3)
-                       + 0.12 * (figure.turbulence(rx * 1.5, ry * 1.5, 4) - 0.3);
-            v -= contrast * 0.26 * std::pow(1.0 - band, 2.2);
-            v -= contrast * 0.04 * (1.0 - band2);
-            v += contrast * 0.05 * band;
-            v += 0.035 * fibre.at(x * 0.9, y * 0.22) * (1.0 - calm * 0.5);
-            v -= contrast * 0.16 * std::min(1.0, halo);
-            v = v * (1.0 - 0.9 * eyeDark * contrast) + 0.02 * eyeDark;
-            QRgb c = ramp(tone, v);
-            // Warmer, redder patches against more golden ones.
-            const double warm = 0.06 * shade.at(px * 1.3 + 40.0, py * 1.3);
-            return qRgb(std::clamp(int(qRed(c) * (1 + warm)), 0, 255), qGreen(c),
-                        std::clamp(int(qBlue(c) * (1 - warm)), 0, 255));
+        double v = 0.52 + tone.brightness + 0.22 * shade.fbm(px * 0.6, py * 0.6, 3)
+                   + 0.12 * (figure.turbulence(rx * 1.5, ry * 1.5, 4) - 0.3);
+        v -= contrast * 0.26 * std::pow(1.0 - band, 2.2);
+        v -= contrast * 0.04 * (1.0 - band2);
+        v += contrast * 0.05 * band;
+        v += 0.035 * fibre.at(x * 0.9, y * 0.22) * (1.0 - calm * 0.5);
+        v -= contrast * 0.16 * std::min(1.0, halo);
+        v = v * (1.0 - 0.9 * eyeDark * contrast) + 0.02 * eyeDark;
+        QRgb c = ramp(tone, v);
+        // Warmer, redder patches against more golden ones.
+        const double warm = 0.06 * shade.at(px * 1.3 + 40.0, py * 1.3);
+        return qRgb(std::clamp(int(qRed(c) * (1 + warm)), 0, 255), qGreen(c),
+                    std::clamp(int(qBlue(c) * (1 - warm)), 0, 255));
     };
     for (int y = 0; y < size.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
