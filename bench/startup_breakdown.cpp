@@ -1,7 +1,9 @@
 // Times the parts of the game's start in one fresh process, the way runGame
 // does them: the toolkit and its connection to the display, decoding every
-// picture the window uses, and building the window from pictures already
-// decoded. Prints one line: "toolkit=MS decode=MS window=MS".
+// picture the window shows, and building the window from pictures already
+// decoded. Only the pictures in view at start are decoded then; the others
+// wait until they are first shown. Prints one line:
+// "toolkit=MS decode=MS window=MS".
 #include "main_window.h"
 #include "picture_library.h"
 #include "roster.h"
@@ -20,12 +22,12 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void decodeEveryPicture(kolvaro::PictureLibrary &pictures)
+void decodePicturesInView(kolvaro::PictureLibrary &pictures)
 {
     pictures.image(kolvaro::windowDesign.icon);
     pictures.image(kolvaro::windowDesign.backgroundPicture);
     for (const kolvaro::ElementDesign &design : kolvaro::roster)
-        if (!design.picture.empty())
+        if (design.shownAtStart && !design.picture.empty())
             pictures.image(design.picture);
 }
 
@@ -39,7 +41,7 @@ int main(int argc, char *argv[])
 
     kolvaro::PictureLibrary pictures;
     start = Clock::now();
-    decodeEveryPicture(pictures);
+    decodePicturesInView(pictures);
     const double decode = millisecondsSince(start);
 
     start = Clock::now();

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "first_show_picture.h"
 #include "picture_button.h"
 #include "picture_library.h"
 
@@ -42,19 +43,29 @@ QPixmap scaledPicture(const QImage &image, QSize size, qreal ratio)
     return pixmap;
 }
 
-QLabel *pictureElement(const ElementDesign &design, const QImage &image, qreal ratio, QWidget *parent)
+// A picture hidden at start is decoded and scaled when it is first shown;
+// at start only its header is read, so that a broken picture still stops the
+// game before its window opens.
+QLabel *pictureElement(const ElementDesign &design, PictureLibrary &pictures, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new FirstShowPicture(
+        [&pictures, design](const QLabel &self) {
+            const QImage image = pictures.image(design.picture);
+            if (design.drawing == Drawing::Natural)
+                return QPixmap::fromImage(image);
+            return scaledPicture(image, self.contentsRect().size(), self.devicePixelRatioF());
+        },
+        parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(design.x, design.y, design.width, design.height);
     if (design.drawing == Drawing::StretchedWithBorder) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
     }
-    if (design.drawing == Drawing::Natural)
-        label->setPixmap(QPixmap::fromImage(image));
+    if (design.shownAtStart)
+        label->prepare();
     else
-        label->setPixmap(scaledPicture(image, label->contentsRect().size(), ratio));
+        pictures.check(design.picture);
     return label;
 }
 
@@ -112,7 +123,7 @@ QWidget *MainWindow::createElement(const ElementDesign &design, PictureLibrary &
     case Kind::NumberBox:
         return numberBoxElement(design, this);
     case Kind::Picture:
-        return pictureElement(design, pictures.image(design.picture), devicePixelRatioF(), this);
+        return pictureElement(design, pictures, this);
     }
     return nullptr;
 }

@@ -17,9 +17,18 @@ PictureLibrary::PictureLibrary(QString root)
 {
 }
 
+namespace {
+
+QString toQString(std::string_view file)
+{
+    return QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
+}
+
+} // namespace
+
 QImage PictureLibrary::image(std::string_view file)
 {
-    const QString name = QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
+    const QString name = toQString(file);
     if (const auto found = m_decoded.constFind(name); found != m_decoded.constEnd())
         return *found;
 
@@ -29,6 +38,14 @@ QImage PictureLibrary::image(std::string_view file)
         throw PictureError(name, reader.errorString());
     m_decoded.insert(name, image);
     return image;
+}
+
+void PictureLibrary::check(std::string_view file) const
+{
+    const QString name = toQString(file);
+    QImageReader reader(m_root + name);
+    if (!reader.canRead() || !reader.size().isValid())
+        throw PictureError(name, reader.errorString());
 }
 
 } // namespace kolvaro

@@ -30,6 +30,9 @@ public:
     // Throws PictureError where the picture cannot be decoded.
     QImage image(std::string_view file);
 
+    // Reads the picture's header only; throws PictureError where that fails.
+    void check(std::string_view file) const;
+
 private:
     QString m_root;
     QHash<QString, QImage> m_decoded;
