@@ -5,6 +5,16 @@
 // the game's start cost.
 //
 //   window_bench [RUNS] [IDLE_SECONDS]
+//
+// Both programs are measured the same way, from outside, with nothing added
+// to either: the clock starts just before the program is spawned; the X
+// server reports every drawing into its window (DAMAGE); after each, the
+// window's content is read back (GetImage) and compared with the frame the
+// program settles on, learnt from one unmeasured start. The first complete
+// frame is the drawing after which the window shows exactly that. A drawing
+// reported while a read-back was under way may have completed the frame, so
+// then the window is read again and counts from that later report: the
+// figures may run a little long, never short.
 #include "child_process.h"
 #include "figures.h"
 #include "frame_watch.h"
@@ -55,18 +65,24 @@ struct Program
     Frame complete = {}; // what the window shows once it has settled
 };
 
+struct Click
+{
+    double milliseconds = 0;
+    bool revealed = false; // a task picture came up, with its alert
+};
+
 struct RunFigures
 {
     double start = 0;
     std::optional<double> firstPaint;
     long idleTicks = 0;
     long peakKib = 0;
-    std::vector<double> clicks;
+    std::vector<Click> clicks;
 };
 
 struct ProgramFigures
 {
-    Series start, firstPaint, idleTicks, peakKib, firstClick, laterClicks;
+    Series start, firstPaint, idleTicks, peakKib, firstClick, laterClicks, laterRevealingClicks, allClicks;
 
     void add(const RunFigures &run)
     {
@@ -75,8 +91,11 @@ struct ProgramFigures
             firstPaint.add(*run.firstPaint);
         idleTicks.add(static_cast<double>(run.idleTicks));
         peakKib.add(static_cast<double>(run.peakKib));
-        for (std::size_t i = 0; i < run.clicks.size(); ++i)
-            (i == 0 ? firstClick : laterClicks).add(run.clicks[i]);
+        for (std::size_t i = 0; i < run.clicks.size(); ++i) {
+            const Click &click = run.clicks[i];
+            (i == 0 ? firstClick : click.revealed ? laterRevealingClicks : laterClicks).add(click.milliseconds);
+            allClicks.add(click.milliseconds);
+        }
     }
 };
 
@@ -94,9 +113,10 @@ void learnCompleteFrame(bench::FrameWatch &watch, Program &program)
     watch.waitForGone(*window, Clock::now() + 5s);
 }
 
-double clickOnHra(bench::FrameWatch &watch, xcb_window_t window)
+std::optional<Click> clickOnHra(bench::FrameWatch &watch, xcb_window_t window)
 {
     const bench::Rect hra = rectOf(kolvaro::Element::Command1);
+    const bench::Rect tasks = rectOf(kolvaro::Element::Image1);
     std::vector<Frame> boxesBefore;
     const Frame before = watch.grab(window);
     for (kolvaro::Element box : kolvaro::numberBoxes)
@@ -113,8 +133,11 @@ double clickOnHra(bench::FrameWatch &watch, xcb_window_t window)
             return false;
         },
         released + 5s);
+    if (!repainted)
+        return std::nullopt;
+    const bool revealed = watch.grab(window).crop(tasks) != before.crop(tasks);
     watch.pause(Clock::now() + 150ms); // the rest of the click settles before the next
-    return repainted ? milliseconds(*repainted - released) : -1;
+    return Click{milliseconds(*repainted - released), revealed};
 }
 
 std::optional<RunFigures> measureOnce(bench::FrameWatch &watch, const Program &program,
@@ -140,8 +163,8 @@ std::optional<RunFigures> measureOnce(bench::FrameWatch &watch, const Program &p
 
     if (program.clicks) {
         for (int i = 0; i < clicksPerRun; ++i)
-            if (const double took = clickOnHra(watch, *window); took >= 0)
-                figures.clicks.push_back(took);
+            if (const auto click = clickOnHra(watch, *window))
+                figures.clicks.push_back(*click);
     }
     figures.peakKib = child.peakResidentKib();
     child.terminate();
@@ -251,7 +274,8 @@ int main(int argc, char *argv[])
         bench::printRow("reference", theirs.idleTicks, "ticks", 0);
         std::printf("draw: click on \"Hra\" (button released) to the repainted number boxes\n");
         bench::printRow("first click after start", ours.firstClick, "ms");
-        bench::printRow("later clicks", ours.laterClicks, "ms");
+        bench::printRow("later clicks, no seven", ours.laterClicks, "ms");
+        bench::printRow("later clicks revealing a task", ours.laterRevealingClicks, "ms");
         std::printf("start-up breakdown, timed inside a separate process\n");
         bench::printRow("toolkit start (QApplication)", breakdown.toolkit, "ms");
         bench::printRow("decoding the pictures", breakdown.decode, "ms");
@@ -269,9 +293,9 @@ int main(int argc, char *argv[])
                         verdict(startRatio.median() <= 1.10));
         if (!ours.idleTicks.empty())
             std::printf("  idle CPU 0 ticks (most %.0f): %s\n", ours.idleTicks.max(), verdict(ours.idleTicks.max() == 0));
-        if (!ours.laterClicks.empty())
-            std::printf("  click to repainted frame under 16 ms (median %.1f ms): %s\n",
-                        ours.laterClicks.median(), verdict(ours.laterClicks.median() < 16));
+        if (!ours.allClicks.empty())
+            std::printf("  click to repainted frame under 16 ms (median of all clicks %.1f ms): %s\n",
+                        ours.allClicks.median(), verdict(ours.allClicks.median() < 16));
         return 0;
     } catch (const std::exception &error) {
         std::fprintf(stderr, "window_bench: %s\n", error.what());
