@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "accessible_text.h"
+#include "first_show_picture.h"
 #include "picture_button.h"
 #include "picture_library.h"
 
@@ -55,15 +56,22 @@ void setThinSunkenFrame(QFrame *frame)
     frame->setPalette(palette);
 }
 
-QLabel *pictureElement(const ElementDesign &design, const QImage &image, qreal ratio, QWidget *parent)
+// Every picture is decoded now, so that a broken one stops the game before
+// its window opens; one hidden at start is scaled only when first shown.
+QLabel *pictureElement(const ElementDesign &design, const QImage &image, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new FirstShowPicture(
+        [image, drawing = design.drawing](const QLabel &self) {
+            const QSize size = drawing == Drawing::Natural ? image.size() : self.contentsRect().size();
+            return scaledPicture(image, size, self.devicePixelRatioF());
+        },
+        parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(design.x, design.y, design.width, design.height);
     if (design.drawing == Drawing::StretchedWithBorder)
         setThinSunkenFrame(label);
-    const QSize size = design.drawing == Drawing::Natural ? image.size() : label->contentsRect().size();
-    label->setPixmap(scaledPicture(image, size, ratio));
+    if (design.shownAtStart)
+        label->prepare();
     return label;
 }
 
@@ -123,7 +131,7 @@ QWidget *MainWindow::createElement(const ElementDesign &design, PictureLibrary &
     case Kind::NumberBox:
         return numberBoxElement(design, this);
     case Kind::Picture:
-        return pictureElement(design, pictures.image(design.picture), devicePixelRatioF(), this);
+        return pictureElement(design, pictures.image(design.picture), this);
     }
     return nullptr;
 }

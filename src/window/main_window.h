@@ -23,7 +23,8 @@ class MainWindow : public QWidget, public ElementState
     Q_OBJECT
 
 public:
-    // Throws PictureError where a picture cannot be decoded.
+    // Throws PictureError where a picture cannot be decoded. Pictures hidden
+    // at start are decoded from `pictures` when first shown: it must outlive the window.
     explicit MainWindow(PictureLibrary &pictures, QWidget *parent = nullptr);
 
     QWidget *element(Element element) const;

@@ -17,9 +17,18 @@ PictureLibrary::PictureLibrary(QString root)
 {
 }
 
+namespace {
+
+QString toQString(std::string_view file)
+{
+    return QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
+}
+
+} // namespace
+
 QImage PictureLibrary::image(std::string_view file)
 {
-    const QString name = QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
+    const QString name = toQString(file);
     if (const auto found = m_decoded.constFind(name); found != m_decoded.constEnd())
         return *found;
 

@@ -1,0 +1,53 @@
+// Times the parts of the game's start in one fresh process, the way runGame
+// does them: the toolkit and its connection to the display, decoding every
+// picture the window shows, and building the window from pictures already
+// decoded. Only the pictures in view at start are decoded then; the others
+// wait until they are first shown. Prints one line:
+// "toolkit=MS decode=MS window=MS".
+#include "main_window.h"
+#include "picture_library.h"
+#include "roster.h"
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void decodePicturesInView(kolvaro::PictureLibrary &pictures)
+{
+    pictures.image(kolvaro::windowDesign.icon);
+    pictures.image(kolvaro::windowDesign.backgroundPicture);
+    for (const kolvaro::ElementDesign &design : kolvaro::roster)
+        if (design.shownAtStart && !design.picture.empty())
+            pictures.image(design.picture);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    auto start = Clock::now();
+    QApplication app(argc, argv);
+    const double toolkit = millisecondsSince(start);
+
+    kolvaro::PictureLibrary pictures;
+    start = Clock::now();
+    decodePicturesInView(pictures);
+    const double decode = millisecondsSince(start);
+
+    start = Clock::now();
+    kolvaro::MainWindow window(pictures);
+    const double build = millisecondsSince(start);
+
+    std::printf("toolkit=%.3f decode=%.3f window=%.3f\n", toolkit, decode, build);
+    return 0;
+}

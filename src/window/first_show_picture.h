@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+
+#include <functional>
+
+namespace kolvaro {
+
+// A picture scaled for the screen when it is first shown, not at start: most
+// of the window's pictures are hidden then, and scaling them would only delay
+// the first frame.
+class FirstShowPicture : public QLabel
+{
+    Q_OBJECT
+
+public:
+    using Preparation = std::function<QPixmap(const QLabel &label)>;
+
+    FirstShowPicture(Preparation prepare, QWidget *parent);
+
+    // Makes the picture ready now, if it is not yet.
+    void prepare();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    Preparation m_prepare;
+};
+
+} // namespace kolvaro
