@@ -31,7 +31,9 @@ TEST(HighDpi, TheWholeWindowScalesAsOneInTheScreensPixels)
     EXPECT_EQ(image.pixelColor(400, 33), QColor(128, 128, 128));
     EXPECT_EQ(image.pixelColor(400, 34), testing::PlainPictures::backgroundAt({200, 17}));
 
-    // Pictures are scaled once to the screen's pixels, not blown up at each repaint.
+    // Pictures are scaled once to the screen's pixels, not blown up at each
+    // repaint: those in view at start, and a hidden one once it is shown.
+    window.setShown(Element::Image1, true);
     for (Element picture : {Element::Image1, Element::Image8, Element::Image10}) {
         const auto *label = static_cast<QLabel *>(window.element(picture));
         const QPixmap pixmap = label->pixmap();
