@@ -132,31 +132,38 @@ void hug(QPainter &p)
 
 void massage(QPainter &p)
 {
-    // The partner sits, facing away; the player stands behind.
-    Figure b = partner(168);
-    b.hip.ry() += 44;
+    // The partner sits in front, eyes closed; the player stands right behind
+    // and rests both hands on the partner's shoulders.
+    Figure a = player(180);
+    a.scale = 1.18;
+    a.hip.ry() = 196;
+    a.headTilt = 0.22;
+    Figure b = partner(184);
+    b.hip.ry() = 256;
+    b.scale = 1.1;
     b.eyesClosed = true;
-    b.headTilt = -0.1;
-    Figure a = player(226);
-    a.facing = -1;
-    a.lean = 0.1;
-    a.front = {a.shoulder(true) + QPointF(-10, 36), b.shoulder(true) + QPointF(10, -8)};
-    a.back = {a.shoulder(false) + QPointF(-4, 38), b.shoulder(false) + QPointF(6, -10), false};
-    a.drawArm(p, a.back, true);
+    b.headTilt = -0.08;
+    const double spread = 27.0;
+    const QPointF left = b.neck() + QPointF(-spread, 7), right = b.neck() + QPointF(spread, 7);
+    a.back = {a.shoulder(false) + QPointF(-20, 32), left + QPointF(-2, -2), false};
+    a.front = {a.shoulder(true) + QPointF(20, 32), right + QPointF(2, -2)};
     a.drawBody(p);
     b.draw(p);
-    a.drawArm(p, a.front, false);
     a.drawArm(p, a.back, false);
-    // Little strokes of relief above the shoulders.
+    a.drawArm(p, a.front, false);
+    // Little strokes of relief beside the shoulders.
     p.setBrush(Qt::NoBrush);
     const QPen wave(QColor(170, 80, 60, 220), 2.4, Qt::SolidLine, Qt::RoundCap);
-    for (int i = 0; i < 3; ++i) {
-        const QPointF c = b.head() + QPointF(-52 + 3 * i, 14 - 13 * i);
-        QPainterPath w(c);
-        w.quadTo(c + QPointF(6, -6), c + QPointF(12, 0));
-        p.strokePath(w, wave);
+    for (int side : {-1, 1}) {
+        for (int i = 0; i < 3; ++i) {
+            const QPointF c = b.neck() + QPointF(side * (64 + 9 * i), 6 - 4 * i);
+            QPainterPath w(c + QPointF(-side * 3, -8));
+            w.quadTo(c + QPointF(side * 4, 0), c + QPointF(-side * 3, 8));
+            p.strokePath(w, wave);
+        }
     }
-    drawHeart(p, b.head() + QPointF(-40, -58), 18, Heart);
+    drawHeart(p, QPointF(96, 70), 22, Heart);
+    drawHeart(p, QPointF(272, 54), 15, Heart.lighter(120));
 }
 
 void compliment(QPainter &p)
