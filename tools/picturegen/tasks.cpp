@@ -227,33 +227,67 @@ void dance(QPainter &p)
     drawHeart(p, QPointF(58, 130), 14, Heart.lighter(120));
 }
 
+void sparkle(QPainter &p, const QPointF &c, double size, const QColor &colour)
+{
+    QPainterPath star(c + QPointF(0, -size));
+    star.quadTo(c, c + QPointF(size, 0));
+    star.quadTo(c, c + QPointF(0, size));
+    star.quadTo(c, c + QPointF(-size, 0));
+    star.quadTo(c, c + QPointF(0, -size));
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(star);
+}
+
 void whisper(QPainter &p)
 {
-    Figure b = partner(238);
+    // The player leans to the partner's ear and shields the words with a
+    // cupped hand; the partner listens, pleased.
+    Figure b = partner(242);
     b.facing = 1;
-    b.showEar = true;
+    b.headTilt = -0.06;
     b.front = {b.shoulder(true) + QPointF(8, 40), b.shoulder(true) + QPointF(16, 76)};
     b.back = {b.shoulder(false) + QPointF(2, 40), b.shoulder(false) + QPointF(8, 76), false};
-    Figure a = player(126);
-    a.lean = 0.3;
+    Figure a = player(132);
+    a.lean = 0.26;
     a.headTilt = 0.1;
-    a.front = {a.shoulder(true) + QPointF(16, 34), a.mouth() + QPointF(7, 6)};
-    a.draw(p);
+    const QPointF ear = b.head() + QPointF(-17, 4) * b.scale;
+    const QPointF cup = (a.mouth() + ear) / 2 + QPointF(-1, -2);
+    a.front = {a.shoulder(true) + QPointF(16, 38), cup + QPointF(-5, 13)};
     b.draw(p);
-    a.drawArm(p, a.front, false);
-    // Soft sound lines from mouth to ear.
-    const QPointF from = a.mouth() + QPointF(14, -2);
-    const QPointF to = b.ear() + QPointF(-10, 0);
+    // The ear the words go to, tucked out of the hair.
+    p.setPen(QPen(b.skin.darker(125), 1.0));
+    p.setBrush(b.skin);
+    p.drawEllipse(ear, 5.0, 7.0);
+    a.draw(p);
+
+    // The cupped hand: a curved palm opening toward the ear.
+    const double s = a.scale;
+    p.save();
+    p.translate(cup);
+    p.rotate(6);
+    QPainterPath palm(QPointF(3 * s, -15 * s));
+    palm.cubicTo(QPointF(-12 * s, -13 * s), QPointF(-12 * s, 13 * s), QPointF(3 * s, 15 * s));
+    palm.cubicTo(QPointF(-2 * s, 8 * s), QPointF(-2 * s, -8 * s), QPointF(3 * s, -15 * s));
+    p.setPen(QPen(a.skin.darker(140), 1.2 * s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(a.skin);
+    p.drawPath(palm);
+    p.restore();
+
+    // Soft waves into the ear and a few sparkles rising from the words.
     p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 3; ++i) {
-        const double k = 0.25 + 0.25 * i;
-        const QPointF c = from + (to - from) * k + QPointF(0, -10);
-        QPainterPath arc(c + QPointF(-3, -9));
-        arc.quadTo(c + QPointF(5, 0), c + QPointF(-3, 9));
-        p.strokePath(arc, QPen(QColor(170, 70, 80, 220), 2.2, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 2; ++i) {
+        const QPointF c = (cup + ear) / 2 + QPointF(1 + 5 * i, -1);
+        QPainterPath arc(c + QPointF(-2, -5 - 2 * i));
+        arc.quadTo(c + QPointF(3, 0), c + QPointF(-2, 5 + 2 * i));
+        p.strokePath(arc, QPen(QColor(170, 70, 80, 230), 1.8, Qt::SolidLine, Qt::RoundCap));
     }
-    drawHeart(p, b.head() + QPointF(46, -40), 20, Heart);
-    drawHeart(p, b.head() + QPointF(66, -64), 11, Heart.lighter(125));
+    const QColor gold(240, 172, 56);
+    sparkle(p, cup + QPointF(2, -30), 7, gold);
+    sparkle(p, cup + QPointF(24, -48), 5, QColor(255, 250, 232));
+    sparkle(p, cup + QPointF(-20, -48), 4.5, gold);
+    drawHeart(p, cup + QPointF(6, -62), 18, Heart);
+    drawHeart(p, b.head() + QPointF(54, -30), 16, Heart.lighter(115));
 }
 
 void holdHands(QPainter &p)
