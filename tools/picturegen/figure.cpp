@@ -75,6 +75,12 @@ QPointF Figure::mouth() const
     return head() + t.map(QPointF(14.0 * facing, 11.0)) * scale;
 }
 
+QPointF Figure::lips() const
+{
+    const QTransform t = QTransform().rotateRadians((lean + headTilt) * facing);
+    return head() + t.map(QPointF(18.0 * facing, 12.0)) * scale;
+}
+
 QPointF Figure::ear() const
 {
     const QTransform t = QTransform().rotateRadians((lean + headTilt) * facing);
@@ -212,7 +218,7 @@ void Figure::drawBody(QPainter &p) const
     if (pucker) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(200, 72, 80));
-        p.drawEllipse(at(18, 12), 3.4 * s, 3.0 * s);
+        p.drawEllipse(lips(), 3.4 * s, 3.0 * s);
     } else {
         QPainterPath smile(at(9, 12));
         smile.quadTo(at(13, 16), at(17, 11));

@@ -34,6 +34,7 @@ struct Figure
     QPointF shoulder(bool leading) const;
     QPointF head() const;
     QPointF mouth() const;
+    QPointF lips() const; // front of the mouth, where a kiss lands
     QPointF ear() const;
     double headRadius() const { return 23.0 * scale; }
 

@@ -89,45 +89,57 @@ void caption(QPainter &p, QSize size, const QString &text)
 
 void kiss(QPainter &p)
 {
-    Figure a = player(138);
-    a.lean = 0.14;
-    a.headTilt = 0.12;
+    // Face to face, eyes closed, lips meeting under a heart.
+    Figure a = player(128);
+    a.lean = 0.12;
+    a.headTilt = 0.1;
     a.eyesClosed = true;
-    Figure b = partner(230);
-    b.lean = 0.14;
-    b.headTilt = 0.1;
+    a.pucker = true;
+    Figure b = partner(236);
+    b.lean = 0.1;
+    b.headTilt = -0.12;
     b.eyesClosed = true;
-    a.front = {a.shoulder(true) + QPointF(20, 30), b.shoulder(true) + QPointF(2, 30)};
-    b.front = {b.shoulder(true) + QPointF(-14, 34), b.shoulder(true) + QPointF(-34, 24)};
-    b.draw(p);
-    a.draw(p);
-    drawHeart(p, (a.mouth() + b.mouth()) / 2 + QPointF(0, -52), 30, Heart);
-    drawHeart(p, (a.mouth() + b.mouth()) / 2 + QPointF(26, -74), 16, Heart.lighter(120));
+    b.pucker = true;
+    b.hip += a.lips() - b.lips() + QPointF(6.0, 0);
+    // His arm round her waist, her hand resting on his shoulder.
+    a.front = {a.shoulder(true) + QPointF(8, 46), b.hip + QPointF(20, -46)};
+    b.front = {b.shoulder(true) + QPointF(-14, 44), a.shoulder(true) + QPointF(-2, 4)};
+    b.back.shown = false;
+    a.back.shown = false;
+    b.drawBody(p);
+    a.drawBody(p);
+    b.drawArm(p, b.front, false);
+    a.drawArm(p, a.front, false);
+    const QPointF meet = (a.lips() + b.lips()) / 2;
+    drawHeart(p, meet + QPointF(0, -50), 30, Heart);
+    drawHeart(p, meet + QPointF(28, -76), 16, Heart.lighter(120));
+    drawHeart(p, meet + QPointF(-30, -84), 12, Heart.lighter(130));
 }
 
 void hug(QPainter &p)
 {
-    Figure a = player(158);
+    // A close embrace: her cheek on his shoulder, his arm across her back,
+    // hers round his waist; both faces stay in view.
+    Figure a = player(150);
     a.scale = 1.16;
-    a.lean = 0.1;
-    a.headTilt = 0.28;
+    a.hip.ry() = 222;
+    a.lean = 0.06;
+    a.headTilt = 0.26;
     a.eyesClosed = true;
-    Figure b = partner(214);
-    b.hip.ry() += 8;
-    b.lean = 0.2;
-    b.headTilt = 0.4;
+    Figure b = partner(232);
+    b.hip.ry() = 250;
+    b.lean = 0.1;
+    b.headTilt = 0.22;
     b.eyesClosed = true;
-    a.front = {a.shoulder(true) + QPointF(30, 26), b.shoulder(false) + QPointF(6, 36)};
-    b.front = {b.shoulder(true) + QPointF(-30, 18), a.shoulder(false) + QPointF(-4, 30)};
-    b.back.shown = false;
-    a.back.shown = false;
+    a.front = {a.shoulder(true) + QPointF(12, 50), b.hip + QPointF(30, -62)};
+    b.front = {b.shoulder(true) + QPointF(-26, 40), a.hip + QPointF(-22, -56)};
     a.drawBody(p);
     b.drawBody(p);
-    a.drawArm(p, a.front, false);
     b.drawArm(p, b.front, false);
-    drawHeart(p, QPointF(188, 36), 28, Heart);
-    drawHeart(p, QPointF(224, 22), 14, Heart.lighter(120));
-    drawHeart(p, QPointF(150, 26), 12, Heart.lighter(130));
+    a.drawArm(p, a.front, false);
+    drawHeart(p, QPointF(250, 46), 28, Heart);
+    drawHeart(p, QPointF(282, 26), 14, Heart.lighter(120));
+    drawHeart(p, QPointF(96, 56), 16, Heart.lighter(125));
 }
 
 void massage(QPainter &p)
