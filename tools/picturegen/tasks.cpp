@@ -203,21 +203,33 @@ void compliment(QPainter &p)
 
 void dance(QPainter &p)
 {
-    Figure a = player(138);
+    // He twirls her under their raised, clasped hands; her free arm swings
+    // out and a ring of movement circles her.
+    Figure a = player(132);
     a.lean = -0.04;
     Figure b = partner(230);
-    b.lean = -0.12;
-    b.headTilt = 0.18;
-    const QPointF hands(186, 52);
-    a.back = {a.shoulder(false) + QPointF(12, -30), hands + QPointF(-6, 4), false};
-    b.front = {b.shoulder(true) + QPointF(-8, -34), hands + QPointF(6, 2)};
-    a.front = {a.shoulder(true) + QPointF(28, 30), b.hip + QPointF(8, -70)};
-    b.back = {b.shoulder(false) + QPointF(-10, 40), b.shoulder(false) + QPointF(-6, 74), false};
-    b.draw(p);
-    a.drawArm(p, a.back, true);
+    b.lean = -0.08;
+    b.headTilt = 0.16;
+    const QPointF hands(206, 34);
+    a.front = {a.shoulder(true) + QPointF(30, -18), hands + QPointF(-4, 4)};
+    b.front = {b.shoulder(true) + QPointF(-6, -36), hands + QPointF(3, 2)};
+    b.back = {b.shoulder(false) + QPointF(28, 10), b.shoulder(false) + QPointF(56, -10)};
+    a.back.shown = false;
     a.drawBody(p);
-    a.drawArm(p, a.front, false);
+    b.drawBody(p);
+    b.drawArm(p, b.back, false);
     b.drawArm(p, b.front, false);
+    a.drawArm(p, a.front, false);
+    // His fingers wrap round hers.
+    drawHand(p, hands + QPointF(-1, -2), QPointF(1, -0.3), a.scale, a.skin);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 2; ++i) {
+        const QRectF ring(b.hip.x() - 58 + 10 * i, 168 - 8 * i, 116 - 20 * i, 22);
+        QPainterPath front;
+        front.arcMoveTo(ring, 200);
+        front.arcTo(ring, 200, 140);
+        p.strokePath(front, QPen(QColor(255, 250, 244, 220 - 50 * i), 3.0 - i, Qt::SolidLine, Qt::RoundCap));
+    }
     // Music notes drifting up.
     const QColor ink(120, 46, 60);
     auto note = [&](QPointF at, double s) {
@@ -235,8 +247,8 @@ void dance(QPainter &p)
     };
     note(QPointF(66, 70), 1.0);
     note(QPointF(300, 54), 1.2);
-    note(QPointF(320, 120), 0.8);
-    drawHeart(p, QPointF(58, 130), 14, Heart.lighter(120));
+    note(QPointF(62, 150), 0.8);
+    drawHeart(p, QPointF(330, 170), 16, Heart.lighter(120));
 }
 
 void sparkle(QPainter &p, const QPointF &c, double size, const QColor &colour)
