@@ -316,16 +316,20 @@ void whisper(QPainter &p)
 
 void holdHands(QPainter &p)
 {
-    Figure a = player(128);
-    Figure b = partner(240);
-    const QPointF hands(184, 190);
-    a.front = {a.shoulder(true) + QPointF(12, 40), hands + QPointF(-5, 0)};
-    b.front = {b.shoulder(true) + QPointF(-12, 40), hands + QPointF(5, -2)};
+    // Hand in hand in the middle of the picture, a small heart above.
+    Figure a = player(134);
+    Figure b = partner(236);
+    const QPointF hands(185, 180);
+    a.front = {a.shoulder(true) + QPointF(10, 38), hands + QPointF(-7, 0)};
+    b.front = {b.shoulder(true) + QPointF(-10, 36), hands + QPointF(7, -2)};
     b.draw(p);
     a.draw(p);
-    drawHeart(p, QPointF(184, 70), 34, Heart);
-    drawHeart(p, QPointF(160, 40), 14, Heart.lighter(120));
-    drawHeart(p, QPointF(210, 30), 18, Heart.lighter(110));
+    // His fingers close over hers.
+    drawHand(p, hands + QPointF(1, -1), QPointF(1, 0.15), a.scale * 1.1, a.skin);
+    drawHeart(p, hands + QPointF(0, -28), 20, Heart);
+    drawHeart(p, QPointF(184, 56), 30, Heart.lighter(110));
+    drawHeart(p, QPointF(156, 30), 14, Heart.lighter(125));
+    drawHeart(p, QPointF(214, 24), 16, Heart.lighter(120));
 }
 
 } // namespace
