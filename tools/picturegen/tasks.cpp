@@ -87,6 +87,18 @@ void caption(QPainter &p, QSize size, const QString &text)
     drawHeart(p, QPointF(band.center().x() + gap, band.center().y()), 14, QColor(232, 110, 90));
 }
 
+void sparkle(QPainter &p, const QPointF &c, double size, const QColor &colour)
+{
+    QPainterPath star(c + QPointF(0, -size));
+    star.quadTo(c, c + QPointF(size, 0));
+    star.quadTo(c, c + QPointF(0, size));
+    star.quadTo(c, c + QPointF(-size, 0));
+    star.quadTo(c, c + QPointF(0, -size));
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(star);
+}
+
 void kiss(QPainter &p)
 {
     // Face to face, eyes closed, lips meeting under a heart.
@@ -184,7 +196,8 @@ void compliment(QPainter &p)
     a.front = {a.shoulder(true) + QPointF(26, 28), a.shoulder(true) + QPointF(52, 12)};
     Figure b = partner(262);
     b.headTilt = -0.08;
-    b.front = {b.shoulder(true) + QPointF(-4, 44), b.head() + QPointF(-8, 20)};
+    // Touched: her hand goes to her heart.
+    b.front = {b.shoulder(true) + QPointF(-6, 46), b.neck() + QPointF(6, 30)};
     b.draw(p);
     a.draw(p);
     // Speech bubble with a heart, from the player's mouth.
@@ -199,6 +212,10 @@ void compliment(QPainter &p)
     p.drawPath(bubble.united(tail));
     drawHeart(p, QPointF(186, 54), 40, Heart);
     drawHeart(p, b.head() + QPointF(-4, -48), 14, Heart.lighter(125));
+    const QColor gold(240, 172, 56);
+    sparkle(p, b.head() + QPointF(-40, -24), 6, gold);
+    sparkle(p, b.head() + QPointF(30, -34), 7, gold);
+    sparkle(p, b.head() + QPointF(40, 6), 4.5, QColor(255, 250, 232));
 }
 
 void dance(QPainter &p)
@@ -249,18 +266,6 @@ void dance(QPainter &p)
     note(QPointF(300, 54), 1.2);
     note(QPointF(62, 150), 0.8);
     drawHeart(p, QPointF(330, 170), 16, Heart.lighter(120));
-}
-
-void sparkle(QPainter &p, const QPointF &c, double size, const QColor &colour)
-{
-    QPainterPath star(c + QPointF(0, -size));
-    star.quadTo(c, c + QPointF(size, 0));
-    star.quadTo(c, c + QPointF(0, size));
-    star.quadTo(c, c + QPointF(-size, 0));
-    star.quadTo(c, c + QPointF(0, -size));
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPath(star);
 }
 
 void whisper(QPainter &p)
