@@ -17,8 +17,8 @@ QPointF rotated(const QPointF &v, double angle)
 
 QColor shaded(const QColor &c, double factor)
 {
-    return QColor::fromRgbF(std::min(1.0, c.redF() * factor), std::min(1.0, c.greenF() * factor),
-                            std::min(1.0, c.blueF() * factor));
+    auto channel = [factor](float v) { return static_cast<float>(std::min(1.0, v * factor)); };
+    return QColor::fromRgbF(channel(c.redF()), channel(c.greenF()), channel(c.blueF()));
 }
 
 QPointF unit(const QPointF &v)
@@ -127,8 +127,8 @@ void Figure::drawBody(QPainter &p) const
 
     // Long hair falls behind the shoulders.
     if (longHair) {
-        QPainterPath back;
-        back.addEllipse(at(-3, -1), 27 * s, 28 * s);
+        QPainterPath crown;
+        crown.addEllipse(at(-3, -1), 27 * s, 28 * s);
         QPainterPath fall;
         fall.moveTo(at(-27, 0));
         fall.cubicTo(at(-32, 30), at(-26, 50), at(-10, 52));
@@ -137,7 +137,7 @@ void Figure::drawBody(QPainter &p) const
         fall.closeSubpath();
         p.setPen(Qt::NoPen);
         p.setBrush(shaded(hair, 0.82));
-        p.drawPath(back.united(fall));
+        p.drawPath(crown.united(fall));
     }
 
     // Torso, lit from the upper left.
