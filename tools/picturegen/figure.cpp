@@ -17,11 +17,31 @@ QPointF rotated(const QPointF &v, double angle)
 
 QColor shaded(const QColor &c, double factor)
 {
-    return QColor::fromRgbF(std::min(1.0, c.redF() * factor), std::min(1.0, c.greenF() * factor),
-                            std::min(1.0, c.blueF() * factor));
+    auto channel = [factor](float v) { return static_cast<float>(std::min(1.0, v * factor)); };
+    return QColor::fromRgbF(channel(c.redF()), channel(c.greenF()), channel(c.blueF()));
+}
+
+QPointF unit(const QPointF &v)
+{
+    const double length = std::hypot(v.x(), v.y());
+    return length > 0 ? v / length : QPointF(0, 1);
 }
 
 } // namespace
+
+void drawHand(QPainter &p, const QPointF &at, const QPointF &pointing, double scale, const QColor &skin)
+{
+    // A mitten a little longer than wide, pointing along the forearm, with a
+    // soft edge so it stays readable over skin and clothes.
+    const QPointF d = unit(pointing);
+    p.save();
+    p.translate(at + d * (1.5 * scale));
+    p.rotate(std::atan2(d.y(), d.x()) * 180.0 / M_PI);
+    p.setPen(QPen(shaded(skin, 0.72), 1.2 * scale));
+    p.setBrush(skin);
+    p.drawEllipse(QPointF(0, 0), 8.4 * scale, 6.8 * scale);
+    p.restore();
+}
 
 QPointF Figure::up() const
 {
@@ -55,6 +75,12 @@ QPointF Figure::mouth() const
     return head() + t.map(QPointF(14.0 * facing, 11.0)) * scale;
 }
 
+QPointF Figure::lips() const
+{
+    const QTransform t = QTransform().rotateRadians((lean + headTilt) * facing);
+    return head() + t.map(QPointF(18.0 * facing, 12.0)) * scale;
+}
+
 QPointF Figure::ear() const
 {
     const QTransform t = QTransform().rotateRadians((lean + headTilt) * facing);
@@ -73,10 +99,14 @@ void Figure::drawArm(QPainter &p, const Arm &arm, bool behind) const
     QPainterPath forearm(from + (arm.elbow - from) * 0.5);
     forearm.lineTo(arm.elbow);
     forearm.lineTo(arm.hand);
-    p.strokePath(forearm, QPen(skinColour, 11.5 * s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setPen(Qt::NoPen);
-    p.setBrush(skinColour);
-    p.drawEllipse(arm.hand, 7.2 * s, 7.2 * s);
+    const QPen armPen(skinColour, 11.5 * s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.strokePath(forearm, armPen);
+    drawHand(p, arm.hand, arm.hand - arm.elbow, s, skinColour);
+    // Join the wrist smoothly over the outline of the hand.
+    const QPointF along = unit(arm.hand - arm.elbow);
+    QPainterPath wrist(arm.hand - along * (9.0 * s));
+    wrist.lineTo(arm.hand - along * (3.0 * s));
+    p.strokePath(wrist, QPen(skinColour, 10.0 * s, Qt::SolidLine, Qt::FlatCap));
 
     QPainterPath sleeve(from);
     sleeve.lineTo(from + (arm.elbow - from) * 0.62);
@@ -97,8 +127,8 @@ void Figure::drawBody(QPainter &p) const
 
     // Long hair falls behind the shoulders.
     if (longHair) {
-        QPainterPath back;
-        back.addEllipse(at(-3, -1), 27 * s, 28 * s);
+        QPainterPath crown;
+        crown.addEllipse(at(-3, -1), 27 * s, 28 * s);
         QPainterPath fall;
         fall.moveTo(at(-27, 0));
         fall.cubicTo(at(-32, 30), at(-26, 50), at(-10, 52));
@@ -107,7 +137,7 @@ void Figure::drawBody(QPainter &p) const
         fall.closeSubpath();
         p.setPen(Qt::NoPen);
         p.setBrush(shaded(hair, 0.82));
-        p.drawPath(back.united(fall));
+        p.drawPath(crown.united(fall));
     }
 
     // Torso, lit from the upper left.
@@ -185,9 +215,15 @@ void Figure::drawBody(QPainter &p) const
         p.setBrush(ink);
         p.drawEllipse(at(10, -1), 2.3 * s, 3.0 * s);
     }
-    QPainterPath smile(at(9, 12));
-    smile.quadTo(at(13, 16), at(17, 11));
-    p.strokePath(smile, QPen(QColor(150, 60, 50), 1.7 * s, Qt::SolidLine, Qt::RoundCap));
+    if (pucker) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 72, 80));
+        p.drawEllipse(lips(), 3.4 * s, 3.0 * s);
+    } else {
+        QPainterPath smile(at(9, 12));
+        smile.quadTo(at(13, 16), at(17, 11));
+        p.strokePath(smile, QPen(QColor(150, 60, 50), 1.7 * s, Qt::SolidLine, Qt::RoundCap));
+    }
 }
 
 void Figure::draw(QPainter &p) const

@@ -23,6 +23,7 @@ struct Figure
     bool longHair = false;
     bool eyesClosed = false;
     bool showEar = false;
+    bool pucker = false; // lips pursed for a kiss
     double shoulders = 34.0; // half width at scale 1
     QColor skin, hair, shirt;
     Arm front, back; // the front arm is drawn over the body
@@ -33,6 +34,7 @@ struct Figure
     QPointF shoulder(bool leading) const;
     QPointF head() const;
     QPointF mouth() const;
+    QPointF lips() const; // front of the mouth, where a kiss lands
     QPointF ear() const;
     double headRadius() const { return 23.0 * scale; }
 
@@ -40,5 +42,8 @@ struct Figure
     void drawBody(QPainter &p) const;
     void draw(QPainter &p) const;
 };
+
+// A hand at the end of a forearm pointing along `pointing`.
+void drawHand(QPainter &p, const QPointF &at, const QPointF &pointing, double scale, const QColor &skin);
 
 void drawHeart(QPainter &p, const QPointF &centre, double size, const QColor &colour);

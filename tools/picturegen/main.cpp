@@ -69,7 +69,13 @@ void makeWood(const QDir &dir)
     saveJpeg(Wood::buttonFace(QSize(139, 89), 21), dir, QStringLiteral("button.jpg"));
     saveJpeg(Wood::buttonFace(QSize(120, 47), 23), dir, QStringLiteral("about-button.jpg"));
     saveJpeg(Wood::framedPanel(QSize(287, 246), 12, 31), dir, QStringLiteral("rules-backdrop.jpg"));
-    QImage about = Wood::burl(QSize(363, 249), 41, Wood::panel());
+    // Calmer and darker than the other panels: the about texts and the small
+    // credit line sit on it and must stay easy to read.
+    WoodTone calm = Wood::panel();
+    calm.contrast = 0.4;
+    calm.brightness = -0.13;
+    calm.eyeDensity = 0.4;
+    QImage about = Wood::burl(QSize(363, 249), 41, calm);
     Wood::bevel(about, 3, 0.5, false);
     saveJpeg(about, dir, QStringLiteral("about-backdrop.jpg"));
 }

@@ -87,76 +87,107 @@ void caption(QPainter &p, QSize size, const QString &text)
     drawHeart(p, QPointF(band.center().x() + gap, band.center().y()), 14, QColor(232, 110, 90));
 }
 
+void sparkle(QPainter &p, const QPointF &c, double size, const QColor &colour)
+{
+    QPainterPath star(c + QPointF(0, -size));
+    star.quadTo(c, c + QPointF(size, 0));
+    star.quadTo(c, c + QPointF(0, size));
+    star.quadTo(c, c + QPointF(-size, 0));
+    star.quadTo(c, c + QPointF(0, -size));
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(star);
+}
+
 void kiss(QPainter &p)
 {
-    Figure a = player(138);
-    a.lean = 0.14;
-    a.headTilt = 0.12;
+    // Face to face, eyes closed, lips meeting under a heart.
+    Figure a = player(128);
+    a.lean = 0.12;
+    a.headTilt = 0.1;
     a.eyesClosed = true;
-    Figure b = partner(230);
-    b.lean = 0.14;
-    b.headTilt = 0.1;
+    a.pucker = true;
+    Figure b = partner(236);
+    b.lean = 0.1;
+    b.headTilt = -0.12;
     b.eyesClosed = true;
-    a.front = {a.shoulder(true) + QPointF(20, 30), b.shoulder(true) + QPointF(2, 30)};
-    b.front = {b.shoulder(true) + QPointF(-14, 34), b.shoulder(true) + QPointF(-34, 24)};
-    b.draw(p);
-    a.draw(p);
-    drawHeart(p, (a.mouth() + b.mouth()) / 2 + QPointF(0, -52), 30, Heart);
-    drawHeart(p, (a.mouth() + b.mouth()) / 2 + QPointF(26, -74), 16, Heart.lighter(120));
+    b.pucker = true;
+    b.hip += a.lips() - b.lips() + QPointF(6.0, 0);
+    // His arm round her waist, her hand resting on his shoulder.
+    a.front = {a.shoulder(true) + QPointF(8, 46), b.hip + QPointF(20, -46)};
+    b.front = {b.shoulder(true) + QPointF(-14, 44), a.shoulder(true) + QPointF(-2, 4)};
+    b.back.shown = false;
+    a.back.shown = false;
+    b.drawBody(p);
+    a.drawBody(p);
+    b.drawArm(p, b.front, false);
+    a.drawArm(p, a.front, false);
+    const QPointF meet = (a.lips() + b.lips()) / 2;
+    drawHeart(p, meet + QPointF(0, -50), 30, Heart);
+    drawHeart(p, meet + QPointF(28, -76), 16, Heart.lighter(120));
+    drawHeart(p, meet + QPointF(-30, -84), 12, Heart.lighter(130));
 }
 
 void hug(QPainter &p)
 {
-    Figure a = player(158);
+    // A close embrace: her cheek on his shoulder, his arm across her back,
+    // hers round his waist; both faces stay in view.
+    Figure a = player(150);
     a.scale = 1.16;
-    a.lean = 0.1;
-    a.headTilt = 0.28;
+    a.hip.ry() = 222;
+    a.lean = 0.06;
+    a.headTilt = 0.26;
     a.eyesClosed = true;
-    Figure b = partner(214);
-    b.hip.ry() += 8;
-    b.lean = 0.2;
-    b.headTilt = 0.4;
+    Figure b = partner(232);
+    b.hip.ry() = 250;
+    b.lean = 0.1;
+    b.headTilt = 0.22;
     b.eyesClosed = true;
-    a.front = {a.shoulder(true) + QPointF(30, 26), b.shoulder(false) + QPointF(6, 36)};
-    b.front = {b.shoulder(true) + QPointF(-30, 18), a.shoulder(false) + QPointF(-4, 30)};
-    b.back.shown = false;
-    a.back.shown = false;
+    a.front = {a.shoulder(true) + QPointF(12, 50), b.hip + QPointF(30, -62)};
+    b.front = {b.shoulder(true) + QPointF(-26, 40), a.hip + QPointF(-22, -56)};
     a.drawBody(p);
     b.drawBody(p);
-    a.drawArm(p, a.front, false);
     b.drawArm(p, b.front, false);
-    drawHeart(p, QPointF(188, 36), 28, Heart);
-    drawHeart(p, QPointF(224, 22), 14, Heart.lighter(120));
-    drawHeart(p, QPointF(150, 26), 12, Heart.lighter(130));
+    a.drawArm(p, a.front, false);
+    drawHeart(p, QPointF(250, 46), 28, Heart);
+    drawHeart(p, QPointF(282, 26), 14, Heart.lighter(120));
+    drawHeart(p, QPointF(96, 56), 16, Heart.lighter(125));
 }
 
 void massage(QPainter &p)
 {
-    // The partner sits, facing away; the player stands behind.
-    Figure b = partner(168);
-    b.hip.ry() += 44;
+    // The partner sits in front, eyes closed; the player stands right behind
+    // and rests both hands on the partner's shoulders.
+    Figure a = player(180);
+    a.scale = 1.18;
+    a.hip.ry() = 196;
+    a.headTilt = 0.22;
+    Figure b = partner(184);
+    b.hip.ry() = 256;
+    b.scale = 1.1;
     b.eyesClosed = true;
-    b.headTilt = -0.1;
-    Figure a = player(226);
-    a.facing = -1;
-    a.lean = 0.1;
-    a.front = {a.shoulder(true) + QPointF(-10, 36), b.shoulder(true) + QPointF(10, -8)};
-    a.back = {a.shoulder(false) + QPointF(-4, 38), b.shoulder(false) + QPointF(6, -10), false};
-    a.drawArm(p, a.back, true);
+    b.headTilt = -0.08;
+    const double spread = 27.0;
+    const QPointF left = b.neck() + QPointF(-spread, 7), right = b.neck() + QPointF(spread, 7);
+    a.back = {a.shoulder(false) + QPointF(-20, 32), left + QPointF(-2, -2), false};
+    a.front = {a.shoulder(true) + QPointF(20, 32), right + QPointF(2, -2)};
     a.drawBody(p);
     b.draw(p);
-    a.drawArm(p, a.front, false);
     a.drawArm(p, a.back, false);
-    // Little strokes of relief above the shoulders.
+    a.drawArm(p, a.front, false);
+    // Little strokes of relief beside the shoulders.
     p.setBrush(Qt::NoBrush);
     const QPen wave(QColor(170, 80, 60, 220), 2.4, Qt::SolidLine, Qt::RoundCap);
-    for (int i = 0; i < 3; ++i) {
-        const QPointF c = b.head() + QPointF(-52 + 3 * i, 14 - 13 * i);
-        QPainterPath w(c);
-        w.quadTo(c + QPointF(6, -6), c + QPointF(12, 0));
-        p.strokePath(w, wave);
+    for (int side : {-1, 1}) {
+        for (int i = 0; i < 3; ++i) {
+            const QPointF c = b.neck() + QPointF(side * (64 + 9 * i), 6 - 4 * i);
+            QPainterPath w(c + QPointF(-side * 3, -8));
+            w.quadTo(c + QPointF(side * 4, 0), c + QPointF(-side * 3, 8));
+            p.strokePath(w, wave);
+        }
     }
-    drawHeart(p, b.head() + QPointF(-40, -58), 18, Heart);
+    drawHeart(p, QPointF(96, 70), 22, Heart);
+    drawHeart(p, QPointF(272, 54), 15, Heart.lighter(120));
 }
 
 void compliment(QPainter &p)
@@ -165,7 +196,8 @@ void compliment(QPainter &p)
     a.front = {a.shoulder(true) + QPointF(26, 28), a.shoulder(true) + QPointF(52, 12)};
     Figure b = partner(262);
     b.headTilt = -0.08;
-    b.front = {b.shoulder(true) + QPointF(-4, 44), b.head() + QPointF(-8, 20)};
+    // Touched: her hand goes to her heart.
+    b.front = {b.shoulder(true) + QPointF(-6, 46), b.neck() + QPointF(6, 30)};
     b.draw(p);
     a.draw(p);
     // Speech bubble with a heart, from the player's mouth.
@@ -180,25 +212,41 @@ void compliment(QPainter &p)
     p.drawPath(bubble.united(tail));
     drawHeart(p, QPointF(186, 54), 40, Heart);
     drawHeart(p, b.head() + QPointF(-4, -48), 14, Heart.lighter(125));
+    const QColor gold(240, 172, 56);
+    sparkle(p, b.head() + QPointF(-40, -24), 6, gold);
+    sparkle(p, b.head() + QPointF(30, -34), 7, gold);
+    sparkle(p, b.head() + QPointF(40, 6), 4.5, QColor(255, 250, 232));
 }
 
 void dance(QPainter &p)
 {
-    Figure a = player(138);
+    // He twirls her under their raised, clasped hands; her free arm swings
+    // out and a ring of movement circles her.
+    Figure a = player(132);
     a.lean = -0.04;
     Figure b = partner(230);
-    b.lean = -0.12;
-    b.headTilt = 0.18;
-    const QPointF hands(186, 52);
-    a.back = {a.shoulder(false) + QPointF(12, -30), hands + QPointF(-6, 4), false};
-    b.front = {b.shoulder(true) + QPointF(-8, -34), hands + QPointF(6, 2)};
-    a.front = {a.shoulder(true) + QPointF(28, 30), b.hip + QPointF(8, -70)};
-    b.back = {b.shoulder(false) + QPointF(-10, 40), b.shoulder(false) + QPointF(-6, 74), false};
-    b.draw(p);
-    a.drawArm(p, a.back, true);
+    b.lean = -0.08;
+    b.headTilt = 0.16;
+    const QPointF hands(206, 34);
+    a.front = {a.shoulder(true) + QPointF(30, -18), hands + QPointF(-4, 4)};
+    b.front = {b.shoulder(true) + QPointF(-6, -36), hands + QPointF(3, 2)};
+    b.back = {b.shoulder(false) + QPointF(28, 10), b.shoulder(false) + QPointF(56, -10)};
+    a.back.shown = false;
     a.drawBody(p);
-    a.drawArm(p, a.front, false);
+    b.drawBody(p);
+    b.drawArm(p, b.back, false);
     b.drawArm(p, b.front, false);
+    a.drawArm(p, a.front, false);
+    // His fingers wrap round hers.
+    drawHand(p, hands + QPointF(-1, -2), QPointF(1, -0.3), a.scale, a.skin);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 2; ++i) {
+        const QRectF ring(b.hip.x() - 58 + 10 * i, 168 - 8 * i, 116 - 20 * i, 22);
+        QPainterPath front;
+        front.arcMoveTo(ring, 200);
+        front.arcTo(ring, 200, 140);
+        p.strokePath(front, QPen(QColor(255, 250, 244, 220 - 50 * i), 3.0 - i, Qt::SolidLine, Qt::RoundCap));
+    }
     // Music notes drifting up.
     const QColor ink(120, 46, 60);
     auto note = [&](QPointF at, double s) {
@@ -216,51 +264,77 @@ void dance(QPainter &p)
     };
     note(QPointF(66, 70), 1.0);
     note(QPointF(300, 54), 1.2);
-    note(QPointF(320, 120), 0.8);
-    drawHeart(p, QPointF(58, 130), 14, Heart.lighter(120));
+    note(QPointF(62, 150), 0.8);
+    drawHeart(p, QPointF(330, 170), 16, Heart.lighter(120));
 }
 
 void whisper(QPainter &p)
 {
-    Figure b = partner(238);
+    // The player leans to the partner's ear and shields the words with a
+    // cupped hand; the partner listens, pleased.
+    Figure b = partner(242);
     b.facing = 1;
-    b.showEar = true;
+    b.headTilt = -0.06;
     b.front = {b.shoulder(true) + QPointF(8, 40), b.shoulder(true) + QPointF(16, 76)};
     b.back = {b.shoulder(false) + QPointF(2, 40), b.shoulder(false) + QPointF(8, 76), false};
-    Figure a = player(126);
-    a.lean = 0.3;
+    Figure a = player(132);
+    a.lean = 0.26;
     a.headTilt = 0.1;
-    a.front = {a.shoulder(true) + QPointF(16, 34), a.mouth() + QPointF(7, 6)};
-    a.draw(p);
+    const QPointF ear = b.head() + QPointF(-17, 4) * b.scale;
+    const QPointF cup = (a.mouth() + ear) / 2 + QPointF(-1, -2);
+    a.front = {a.shoulder(true) + QPointF(16, 38), cup + QPointF(-5, 13)};
     b.draw(p);
-    a.drawArm(p, a.front, false);
-    // Soft sound lines from mouth to ear.
-    const QPointF from = a.mouth() + QPointF(14, -2);
-    const QPointF to = b.ear() + QPointF(-10, 0);
+    // The ear the words go to, tucked out of the hair.
+    p.setPen(QPen(b.skin.darker(125), 1.0));
+    p.setBrush(b.skin);
+    p.drawEllipse(ear, 5.0, 7.0);
+    a.draw(p);
+
+    // The cupped hand: a curved palm opening toward the ear.
+    const double s = a.scale;
+    p.save();
+    p.translate(cup);
+    p.rotate(6);
+    QPainterPath palm(QPointF(3 * s, -15 * s));
+    palm.cubicTo(QPointF(-12 * s, -13 * s), QPointF(-12 * s, 13 * s), QPointF(3 * s, 15 * s));
+    palm.cubicTo(QPointF(-2 * s, 8 * s), QPointF(-2 * s, -8 * s), QPointF(3 * s, -15 * s));
+    p.setPen(QPen(a.skin.darker(140), 1.2 * s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(a.skin);
+    p.drawPath(palm);
+    p.restore();
+
+    // Soft waves into the ear and a few sparkles rising from the words.
     p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 3; ++i) {
-        const double k = 0.25 + 0.25 * i;
-        const QPointF c = from + (to - from) * k + QPointF(0, -10);
-        QPainterPath arc(c + QPointF(-3, -9));
-        arc.quadTo(c + QPointF(5, 0), c + QPointF(-3, 9));
-        p.strokePath(arc, QPen(QColor(170, 70, 80, 220), 2.2, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 2; ++i) {
+        const QPointF c = (cup + ear) / 2 + QPointF(1 + 5 * i, -1);
+        QPainterPath arc(c + QPointF(-2, -5 - 2 * i));
+        arc.quadTo(c + QPointF(3, 0), c + QPointF(-2, 5 + 2 * i));
+        p.strokePath(arc, QPen(QColor(170, 70, 80, 230), 1.8, Qt::SolidLine, Qt::RoundCap));
     }
-    drawHeart(p, b.head() + QPointF(46, -40), 20, Heart);
-    drawHeart(p, b.head() + QPointF(66, -64), 11, Heart.lighter(125));
+    const QColor gold(240, 172, 56);
+    sparkle(p, cup + QPointF(2, -30), 7, gold);
+    sparkle(p, cup + QPointF(24, -48), 5, QColor(255, 250, 232));
+    sparkle(p, cup + QPointF(-20, -48), 4.5, gold);
+    drawHeart(p, cup + QPointF(6, -62), 18, Heart);
+    drawHeart(p, b.head() + QPointF(54, -30), 16, Heart.lighter(115));
 }
 
 void holdHands(QPainter &p)
 {
-    Figure a = player(128);
-    Figure b = partner(240);
-    const QPointF hands(184, 190);
-    a.front = {a.shoulder(true) + QPointF(12, 40), hands + QPointF(-5, 0)};
-    b.front = {b.shoulder(true) + QPointF(-12, 40), hands + QPointF(5, -2)};
+    // Hand in hand in the middle of the picture, a small heart above.
+    Figure a = player(134);
+    Figure b = partner(236);
+    const QPointF hands(185, 180);
+    a.front = {a.shoulder(true) + QPointF(10, 38), hands + QPointF(-7, 0)};
+    b.front = {b.shoulder(true) + QPointF(-10, 36), hands + QPointF(7, -2)};
     b.draw(p);
     a.draw(p);
-    drawHeart(p, QPointF(184, 70), 34, Heart);
-    drawHeart(p, QPointF(160, 40), 14, Heart.lighter(120));
-    drawHeart(p, QPointF(210, 30), 18, Heart.lighter(110));
+    // His fingers close over hers.
+    drawHand(p, hands + QPointF(1, -1), QPointF(1, 0.15), a.scale * 1.1, a.skin);
+    drawHeart(p, hands + QPointF(0, -28), 20, Heart);
+    drawHeart(p, QPointF(184, 56), 30, Heart.lighter(110));
+    drawHeart(p, QPointF(156, 30), 14, Heart.lighter(125));
+    drawHeart(p, QPointF(214, 24), 16, Heart.lighter(120));
 }
 
 } // namespace
