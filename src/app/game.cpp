@@ -37,6 +37,11 @@ void showCentred(MainWindow &window)
 
 int runGame(char *programPath)
 {
+    return runGame(programPath, PictureLibrary());
+}
+
+int runGame(char *programPath, PictureLibrary pictures)
+{
     StartupGuard guard;
     if (!guard.displayNamed())
         return 1;
@@ -49,7 +54,6 @@ int runGame(char *programPath)
     QApplication::setApplicationName(QStringLiteral("Kolvaro"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
 
-    PictureLibrary pictures;
     std::unique_ptr<MainWindow> window;
     try {
         window = std::make_unique<MainWindow>(pictures);

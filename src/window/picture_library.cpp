@@ -1,10 +1,28 @@
 #include "picture_library.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <utility>
 
 namespace kolvaro {
+
+namespace {
+
+// Qt decodes a cut-off JPEG or GIF as far as the data goes and leaves the rest
+// grey; a whole picture ends with its format's end marker.
+bool endsWhole(const QByteArray &data, const QByteArray &format)
+{
+    if (format == "jpg" || format == "jpeg")
+        return data.endsWith("\xff\xd9");
+    if (format == "gif")
+        return data.endsWith(';');
+    return true;
+}
+
+} // namespace
 
 PictureError::PictureError(const QString &file, const QString &reason)
     : std::runtime_error(QStringLiteral("cannot decode the picture %1: %2").arg(file, reason).toStdString())
@@ -23,7 +41,22 @@ QImage PictureLibrary::image(std::string_view file)
     if (const auto found = m_decoded.constFind(name); found != m_decoded.constEnd())
         return *found;
 
-    QImageReader reader(m_root + name);
+    QFile source(m_root + name);
+    if (!source.open(QIODevice::ReadOnly))
+        throw PictureError(name, QStringLiteral("it is missing"));
+    QByteArray data = source.readAll();
+
+    // The name says the format: content that is some other format is damage.
+    const QByteArray format = QFileInfo(name).suffix().toLower().toLatin1();
+    if (!QImageReader::supportedImageFormats().contains(format))
+        throw PictureError(name, QStringLiteral("the toolkit has no decoder for %1 pictures "
+                                                "(its image format plugins are missing)")
+                                     .arg(QString::fromLatin1(format)));
+    if (!endsWhole(data, format))
+        throw PictureError(name, QStringLiteral("it is cut off or damaged"));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull())
         throw PictureError(name, reader.errorString());
