@@ -35,6 +35,11 @@ void showCentred(MainWindow &window)
 
 int runGame(char *programPath)
 {
+    return runGame(programPath, PictureLibrary());
+}
+
+int runGame(char *programPath, PictureLibrary pictures)
+{
     StartupGuard guard;
     if (!guard.displayNamed())
         return 1;
@@ -49,7 +54,6 @@ int runGame(char *programPath)
     // Docks and Wayland compositors find the name and icon through the desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(KOLVARO_APPLICATION_ID));
 
-    PictureLibrary pictures;
     std::unique_ptr<MainWindow> window;
     try {
         window = std::make_unique<MainWindow>(pictures);

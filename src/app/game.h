@@ -4,6 +4,7 @@ namespace kolvaro {
 
 class AlertSound;
 class MainWindow;
+class PictureLibrary;
 class RandomSource;
 
 // Binds the three commands to the window's buttons.
@@ -14,5 +15,8 @@ void showCentred(MainWindow &window);
 
 // The whole run of the game, from the first line to the exit status.
 int runGame(char *programPath);
+
+// The same with the pictures taken from `pictures`: tests hand it damaged ones.
+int runGame(char *programPath, PictureLibrary pictures);
 
 } // namespace kolvaro

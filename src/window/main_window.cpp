@@ -60,6 +60,12 @@ void setThinSunkenFrame(QFrame *frame)
 // its window opens; one hidden at start is scaled only when first shown.
 QLabel *pictureElement(const ElementDesign &design, const QImage &image, QWidget *parent)
 {
+    // A picture drawn at its natural size is exactly its element: any other
+    // size means the picture is not the one the window was designed around.
+    if (design.drawing == Drawing::Natural && image.size() != QSize(design.width, design.height))
+        throw PictureError(toQString(design.picture),
+                           QStringLiteral("it is %1 x %2 pixels, not %3 x %4")
+                               .arg(image.width()).arg(image.height()).arg(design.width).arg(design.height));
     auto *label = new FirstShowPicture(
         [image, drawing = design.drawing](const QLabel &self) {
             const QSize size = drawing == Drawing::Natural ? image.size() : self.contentsRect().size();

@@ -1,10 +1,28 @@
 #include "picture_library.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <utility>
 
 namespace kolvaro {
+
+namespace {
+
+// Qt decodes a cut-off JPEG or GIF as far as the data goes and leaves the rest
+// grey; a whole picture ends with its format's end marker.
+bool endsWhole(const QByteArray &data, const QByteArray &format)
+{
+    if (format == "jpg" || format == "jpeg")
+        return data.endsWith("\xff\xd9");
+    if (format == "gif")
+        return data.endsWith(';');
+    return true;
+}
+
+} // namespace
 
 PictureError::PictureError(const QString &file, const QString &reason)
     : std::runtime_error(QStringLiteral("cannot decode the picture %1: %2").arg(file, reason).toStdString())
@@ -32,8 +50,21 @@ QImage PictureLibrary::image(std::string_view file)
     if (const auto found = m_decoded.constFind(name); found != m_decoded.constEnd())
         return *found;
 
-    QImageReader reader(m_root + name);
+    QFile source(m_root + name);
+    if (!source.open(QIODevice::ReadOnly))
+        throw PictureError(name, QStringLiteral("it is missing"));
+    QByteArray data = source.readAll();
+
+    const QByteArray named = QFileInfo(name).suffix().toLower().toLatin1();
+    if (!QImageReader::supportedImageFormats().contains(named))
+        throw PictureError(name, QStringLiteral("the toolkit has no decoder for %1 pictures "
+                                                "(its image format plugins are missing)")
+                                     .arg(QString::fromLatin1(named)));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true); // a picture is what its bytes say, whatever its name
+    if (!endsWhole(data, reader.format()))
+        throw PictureError(name, QStringLiteral("it is cut off or damaged"));
     QImage image = reader.read();
     if (image.isNull())
         throw PictureError(name, reader.errorString());

@@ -1,0 +1,22 @@
+# The distribution's hardening for every build that is not a sanitizer build:
+# position-independent executable, full RELRO with immediate binding, stack
+# protector, fortified libc calls and control-flow protection.
+include(CheckCXXCompilerFlag)
+include(CheckPIESupported)
+
+if(NOT KOLVARO_SANITIZE)
+    check_pie_supported()
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+    add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+    # _FORTIFY_SOURCE only works with the optimiser on.
+    add_compile_options(-U_FORTIFY_SOURCE $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+    foreach(flag -fstack-clash-protection -fcf-protection)
+        string(MAKE_C_IDENTIFIER "KOLVARO_HAS${flag}" supported)
+        check_cxx_compiler_flag(${flag} ${supported})
+        if(${supported})
+            add_compile_options(${flag})
+        endif()
+    endforeach()
+    add_link_options(-Wl,-z,relro -Wl,-z,now)
+endif()

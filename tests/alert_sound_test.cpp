@@ -1,0 +1,50 @@
+// The real system alert where the desktop cannot make a sound: no sound
+// theme, or no sound server or device (the ctest entries set which). A seven
+// must still be marked by the fallback bell, and must not hold up the draws.
+
+#include "system_alert_sound.h"
+
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace kolvaro {
+namespace {
+
+TEST(SystemAlertSoundWithoutSound, RingsTheFallbackForEveryAlertWithoutDelay)
+{
+    int fallbackRung = 0;
+    SystemAlertSound alert([&] { ++fallbackRung; });
+
+    alert.sound(); // the first alert may take a while to find out
+    EXPECT_EQ(fallbackRung, 1);
+
+    constexpr int alerts = 1000;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < alerts; ++i)
+        alert.sound();
+    const auto took = std::chrono::steady_clock::now() - start;
+
+    EXPECT_EQ(fallbackRung, 1 + alerts);
+    // Loose on purpose: a thousand rings of the fallback take microseconds;
+    // trying the sound device again on every alert would take far longer.
+    EXPECT_LT(took, std::chrono::seconds(2))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+}
+
+} // namespace
+} // namespace kolvaro
+
+int main(int argc, char **argv)
+{
+    // libcanberra keeps an index of sound files under the user's cache: give
+    // it a fresh one, so that each run looks the sound up anew and the
+    // developer's home is left alone.
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,47 @@
+// game_with_pictures_from FOLDER
+// The game exactly as main.cpp runs it, except that its pictures are read
+// from FOLDER instead of those built in, so tests can damage them. Any window
+// it shows is reported on stderr: with a bad picture there must be none.
+#include "game.h"
+#include "picture_library.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+class WindowWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow())
+            std::fprintf(stderr, "a window was shown\n");
+        return false;
+    }
+};
+
+void watchWindows()
+{
+    qApp->installEventFilter(new WindowWatch(qApp));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watchWindows)
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    return kolvaro::runGame(argv[0], kolvaro::PictureLibrary(QString::fromLocal8Bit(argv[1]) + '/'));
+}
