@@ -91,11 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Spoken{Element::Image8, "Kolvaro, hra pro dva"},
                       Spoken{Element::Image13, "Pravidla:"},
                       Spoken{Element::Image11, "Padne-li v kterémkoli okénku sedmička nebo její násobek,"},
-                      Spoken{Element::Image12, "obrázek ti ukáže, co máš udělat partnerovi."},
+                      Spoken{Element::Image12, "obrázek ti ukáže, co udělat partnerovi."},
                       Spoken{Element::Image15,
                              "Kolvaro je hra pro dva. Stiskni Hra a nech čísla rozhodnout, co přijde."},
                       Spoken{Element::Image16, "Buďte k sobě něžní, smějte se a hrajte spolu. Ať vás hra baví!"},
-                      Spoken{Element::Image17, "Kolvaro 1.00 · © 2026 tým Kolvaro"}),
+                      Spoken{Element::Image17, "Kolvaro 1.00 · © 2026"}),
     [](const auto &testCase) { return std::string(elementName(testCase.param.element)); });
 
 // The credit picture has the version drawn into it: a new version needs a new picture and text.

@@ -45,7 +45,7 @@ const std::array<ElementDesign, elementCount> roster{{
      captionFont, {0, 0, 128}},
     {Element::Command1, Kind::Button, 32, 280, 97, 33, true, "button.jpg", Drawing::Stretched, "Hra",
      captionFont, {64, 0, 64}},
-    lettering(Element::Image17, 256, 312, 191, 32, false, "credit.gif", "Kolvaro 1.00 · © 2026 tým Kolvaro"),
+    lettering(Element::Image17, 256, 312, 191, 32, false, "credit.gif", "Kolvaro 1.00 · © 2026"),
     lettering(Element::Image16, 192, 216, 322, 95, false, "about-note-2.gif",
               "Buďte k sobě něžní, smějte se a hrajte spolu. Ať vás hra baví!"),
     lettering(Element::Image15, 184, 128, 346, 97, false, "about-note-1.gif",
@@ -66,7 +66,7 @@ const std::array<ElementDesign, elementCount> roster{{
     lettering(Element::Image11, 176, 168, 359, 118, true, "rules-text-1.gif",
               "Padne-li v kterémkoli okénku sedmička nebo její násobek,"),
     lettering(Element::Image12, 248, 280, 223, 79, true, "rules-text-2.gif",
-              "obrázek ti ukáže, co máš udělat partnerovi."),
+              "obrázek ti ukáže, co udělat partnerovi."),
     {Element::Image10, Kind::Picture, 152, 96, 401, 281, true, "rules-backdrop.jpg", Drawing::Stretched},
     lettering(Element::Image8, 16, 16, 150, 118, true, "title.gif", "Kolvaro, hra pro dva"),
 }};
