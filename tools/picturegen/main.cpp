@@ -87,7 +87,7 @@ void makeTitle(const QDir &dir)
     QPainterPath path = Lettering::arc(QStringLiteral("Kolvaro"), big, QPointF(73, 50), 140);
     const QFont small = Lettering::font(QStringLiteral("C059"), QStringLiteral("Bold"), 22);
     const Lettering::Block tagline = Lettering::lines({QStringLiteral("hra pro dva")}, small,
-                                                       QRectF(0, 68, 146, 40), 22);
+                                                       QRectF(0, 70, 132, 36), 22); // clear of the rules panel, which covers x >= 136 below y = 80
     CarveStyle style;
     style.outline = 1.6;
     style.bevel = 2.4;
