@@ -45,6 +45,8 @@ FrameWatch::FrameWatch()
     for (int i = 0; i < screenNumber; ++i)
         xcb_screen_next(&screens);
     m_root = screens.data->root;
+    m_corner = {static_cast<std::int16_t>(screens.data->width_in_pixels - 1),
+                static_cast<std::int16_t>(screens.data->height_in_pixels - 1)};
 
     const xcb_query_extension_reply_t *damage = xcb_get_extension_data(m_connection, &xcb_damage_id);
     const xcb_query_extension_reply_t *xtest = xcb_get_extension_data(m_connection, &xcb_test_id);
@@ -294,6 +296,13 @@ Clock::time_point FrameWatch::click(xcb_window_t window, int x, int y)
     xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_flush(m_connection);
     return Clock::now();
+}
+
+void FrameWatch::parkPointer()
+{
+    xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, m_corner.first,
+                        m_corner.second, 0);
+    xcb_flush(m_connection);
 }
 
 void FrameWatch::pause(Clock::time_point until)

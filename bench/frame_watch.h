@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -63,6 +64,9 @@ public:
     // Presses and releases the first mouse button at (x, y) in the window;
     // gives the moment the release was sent.
     Clock::time_point click(xcb_window_t window, int x, int y);
+    // Moves the pointer to the screen's far corner, away from every window:
+    // a button under it would light up and change the frame a start ends on.
+    void parkPointer();
 
     // Keeps taking events (so none pile up) until `until`.
     void pause(Clock::time_point until);
@@ -90,6 +94,7 @@ private:
 
     xcb_connection_t *m_connection = nullptr;
     xcb_window_t m_root = 0;
+    std::pair<std::int16_t, std::int16_t> m_corner{0, 0};
     xcb_atom_t m_pidAtom = 0;
     std::uint8_t m_damageEvents = 0;
     std::unordered_map<xcb_window_t, Watched> m_windows;

@@ -165,6 +165,7 @@ std::optional<RunFigures> measureOnce(bench::FrameWatch &watch, const Program &p
         for (int i = 0; i < clicksPerRun; ++i)
             if (const auto click = clickOnHra(watch, *window))
                 figures.clicks.push_back(*click);
+        watch.parkPointer();
     }
     figures.peakKib = child.peakResidentKib();
     child.terminate();
@@ -222,6 +223,7 @@ int main(int argc, char *argv[])
     try {
         std::fclose(std::fopen(errorLog.c_str(), "w"));
         bench::FrameWatch watch;
+        watch.parkPointer();
         Program kolvaro{"kolvaro", KOLVARO_EXECUTABLE, true};
         Program reference{"reference", REFERENCE_EXECUTABLE, false};
         learnCompleteFrame(watch, kolvaro);
