@@ -1,8 +1,7 @@
 // Times the parts of the game's start in one fresh process, the way runGame
 // does them: the toolkit and its connection to the display, decoding every
-// picture the window shows, and building the window from pictures already
-// decoded. Only the pictures in view at start are decoded then; the others
-// wait until they are first shown. Prints one line:
+// picture of the window, and building the window from pictures already
+// decoded. Prints one line:
 // "toolkit=MS decode=MS window=MS".
 #include "main_window.h"
 #include "picture_library.h"
@@ -22,12 +21,12 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void decodePicturesInView(kolvaro::PictureLibrary &pictures)
+void decodeEveryPicture(kolvaro::PictureLibrary &pictures)
 {
     pictures.image(kolvaro::windowDesign.icon);
     pictures.image(kolvaro::windowDesign.backgroundPicture);
     for (const kolvaro::ElementDesign &design : kolvaro::roster)
-        if (design.shownAtStart && !design.picture.empty())
+        if (!design.picture.empty())
             pictures.image(design.picture);
 }
 
@@ -41,7 +40,7 @@ int main(int argc, char *argv[])
 
     kolvaro::PictureLibrary pictures;
     start = Clock::now();
-    decodePicturesInView(pictures);
+    decodeEveryPicture(pictures);
     const double decode = millisecondsSince(start);
 
     start = Clock::now();

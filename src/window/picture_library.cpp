@@ -55,8 +55,10 @@ QImage PictureLibrary::image(std::string_view file)
         throw PictureError(name, QStringLiteral("it is missing"));
     QByteArray data = source.readAll();
 
+    // The toolkit lists its decoders by scanning its plugins: once is enough.
+    static const QList<QByteArray> decodable = QImageReader::supportedImageFormats();
     const QByteArray named = QFileInfo(name).suffix().toLower().toLatin1();
-    if (!QImageReader::supportedImageFormats().contains(named))
+    if (!decodable.contains(named))
         throw PictureError(name, QStringLiteral("the toolkit has no decoder for %1 pictures "
                                                 "(its image format plugins are missing)")
                                      .arg(QString::fromLatin1(named)));

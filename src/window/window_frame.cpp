@@ -84,7 +84,7 @@ QMargins requestFrameExtents(xcb_connection_t *connection, xcb_window_t window)
             // left, right, top, bottom
             return QMargins(int(edge[0]), int(edge[2]), int(edge[1]), int(edge[3]));
         }
-        QThread::msleep(5);
+        QThread::usleep(500);
     } while (!deadline.hasExpired());
     return {};
 }
