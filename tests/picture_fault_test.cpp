@@ -2,6 +2,8 @@
 // that decode its pictures: one line naming the picture, exit status 1, and
 // never a window with a blank where the picture belongs.
 
+#include "support/program_run.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -13,12 +15,7 @@
 
 namespace {
 
-struct Outcome
-{
-    int exitCode = -1;
-    bool crashed = true;
-    QString said;
-};
+using kolvaro::testing::ProgramRun;
 
 constexpr int patience = 30'000; // ms
 
@@ -32,27 +29,19 @@ QProcessEnvironment gameEnvironment(const QString &runtimeDir)
     return variables;
 }
 
-Outcome run(const QString &program, const QStringList &arguments,
-            const QList<std::pair<QString, QString>> &environment = {})
+ProgramRun run(const QString &program, const QStringList &arguments,
+               const QList<std::pair<QString, QString>> &environment = {})
 {
     QTemporaryDir runtimeDir;
     QProcessEnvironment variables = gameEnvironment(runtimeDir.path());
     for (const auto &[name, value] : environment)
         variables.insert(name, value);
-    QProcess game;
-    game.setProcessEnvironment(variables);
-    game.start(program, arguments);
-    if (!game.waitForFinished(patience)) {
-        game.kill();
-        game.waitForFinished();
-        return {-1, false, QStringLiteral("still running after 30 s: it showed its window")};
-    }
-    return {game.exitCode(), game.exitStatus() == QProcess::CrashExit,
-            QString::fromLocal8Bit(game.readAllStandardError()).trimmed()};
+    return kolvaro::testing::runToEnd(program, arguments, variables, patience);
 }
 
-void expectOneLineNaming(const Outcome &outcome, const QString &picture)
+void expectOneLineNaming(const ProgramRun &outcome, const QString &picture)
 {
+    ASSERT_TRUE(outcome.finished) << outcome.said.toStdString();
     EXPECT_FALSE(outcome.crashed);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.said.count('\n'), 0) << outcome.said.toStdString();
@@ -104,7 +93,7 @@ protected:
         ASSERT_EQ(file.write(bad), bad.size());
     }
 
-    Outcome runGame() { return run(QStringLiteral(GAME_WITH_PICTURES_FROM), {folder.path()}); }
+    ProgramRun runGame() { return run(QStringLiteral(GAME_WITH_PICTURES_FROM), {folder.path()}); }
 
     QTemporaryDir folder;
 };
@@ -159,7 +148,7 @@ TEST(ImageFormatPlugins, MissingTheGameNamesThePictureInOneLineAndExitsWithOne)
     settings.close();
 
     const QString platforms = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms";
-    const Outcome outcome = run(game, {}, {{"QT_QPA_PLATFORM_PLUGIN_PATH", platforms}});
+    const ProgramRun outcome = run(game, {}, {{"QT_QPA_PLATFORM_PLUGIN_PATH", platforms}});
     const QRegularExpression picture(QStringLiteral("picture ([a-z0-9-]+\\.(jpg|gif|ico)):"));
     const QRegularExpressionMatch named = picture.match(outcome.said);
     ASSERT_TRUE(named.hasMatch()) << outcome.said.toStdString();

@@ -1,4 +1,5 @@
-#include <QProcess>
+#include "support/program_run.h"
+
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
@@ -33,14 +34,12 @@ TEST_P(GameStart, WithoutAWindowSaysWhyInOneLineAndExitsWithOne)
     for (const auto &[name, value] : fault.set)
         environment.insert(name, value);
 
-    QProcess game;
-    game.setProcessEnvironment(environment);
-    game.start(QStringLiteral(KOLVARO_EXECUTABLE), {});
-    ASSERT_TRUE(game.waitForFinished(30'000));
+    const auto game = kolvaro::testing::runToEnd(QStringLiteral(KOLVARO_EXECUTABLE), {}, environment);
 
-    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "killed by a signal";
-    EXPECT_EQ(game.exitCode(), 1);
-    const QString said = QString::fromLocal8Bit(game.readAllStandardError()).trimmed();
+    ASSERT_TRUE(game.finished);
+    EXPECT_FALSE(game.crashed) << "killed by a signal";
+    EXPECT_EQ(game.exitCode, 1);
+    const QString &said = game.said;
     EXPECT_EQ(said.count('\n'), 0) << said.toStdString();
     EXPECT_TRUE(said.startsWith("kolvaro: ")) << said.toStdString();
     EXPECT_TRUE(said.contains(fault.saying)) << said.toStdString();

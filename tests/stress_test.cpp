@@ -2,7 +2,7 @@
 // with the game's real random source: it must never crash, never show a
 // number or a picture that disagrees with the rule, and never grow.
 
-#include "alert_sound.h"
+#include "support/counting_alert.h"
 #include "game.h"
 #include "main_window.h"
 #include "picture_library.h"
@@ -26,11 +26,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace kolvaro {
 namespace {
 
-struct CountingAlert final : AlertSound
-{
-    int count = 0;
-    void sound() override { ++count; }
-};
+using testing::CountingAlert;
 
 // The memory the game holds. Under AddressSanitizer freed blocks wait in a
 // quarantine and the resident size only grows, so there the allocator's count

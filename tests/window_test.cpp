@@ -1,4 +1,4 @@
-#include "alert_sound.h"
+#include "support/counting_alert.h"
 #include "game.h"
 #include "main_window.h"
 #include "picture_library.h"
@@ -16,11 +16,7 @@
 namespace kolvaro {
 namespace {
 
-struct CountingAlert final : AlertSound
-{
-    int count = 0;
-    void sound() override { ++count; }
-};
+using testing::CountingAlert;
 
 // The real window with its real commands, drawing scripted numbers.
 class GameWindow : public ::testing::Test
