@@ -2,6 +2,7 @@
 
 #include "accessible_text.h"
 #include "first_show_picture.h"
+#include "maximise_refusal.h"
 #include "picture_button.h"
 #include "picture_library.h"
 
@@ -107,6 +108,10 @@ MainWindow::MainWindow(PictureLibrary &pictures, QWidget *parent)
     const QImage background = pictures.image(windowDesign.backgroundPicture);
     m_background = scaledPicture(background, background.size(), devicePixelRatioF());
     resize(windowDesign.clientWidth, windowDesign.clientHeight);
+    // Larger shows the background colour beyond the design; smaller would cut
+    // the design off, and maximised would only show more of that colour.
+    setMinimumSize(windowDesign.clientWidth, windowDesign.clientHeight);
+    new MaximiseRefusal(*this);
 
     // Made back to front, so that each element lies in front of those made before it.
     for (const ElementDesign &design : roster | std::views::reverse) {

@@ -1,0 +1,209 @@
+// The whole game, exactly as main.cpp runs it, on the Wayland platform against
+// a real compositor (run it through support/wayland-session). While the game
+// runs, its window is driven in-process, as the toolkit's own title bar and a
+// player would drive it; afterwards the compositor's protocol log says what
+// the compositor was asked for and what it answered.
+#include "game.h"
+#include "main_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+
+void PrintTo(const QSize &size, std::ostream *out)
+{
+    *out << size.width() << " x " << size.height();
+}
+
+namespace kolvaro {
+namespace {
+
+const QSize designedSize(550, 376);
+
+// The protocol the game's client spoke with the compositor, from weston's log.
+class CompositorLog
+{
+public:
+    CompositorLog()
+    {
+        QFile file(qEnvironmentVariable("WESTON_LOG"));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+        // The game's client is the one that named its window's application.
+        static const QRegularExpression appId(
+            QStringLiteral(R"(\] client (\S+) rq xdg_toplevel@\d+\.set_app_id\("cz\.kolvaro\.Kolvaro"\))"));
+        QString client;
+        for (const QString &line : lines)
+            if (const auto match = appId.match(line); match.hasMatch())
+                client = match.captured(1);
+        if (client.isEmpty())
+            return;
+        const QString prefix = QStringLiteral("] client %1 ").arg(client);
+        for (const QString &line : lines)
+            if (const qsizetype at = line.indexOf(prefix); at >= 0)
+                m_messages.append(line.mid(at + prefix.size()));
+    }
+
+    // The arguments of every message named `name` ("rq xdg_toplevel.set_title"), in order.
+    QStringList arguments(const QString &name) const
+    {
+        const QStringList parts = name.split('.');
+        const QRegularExpression message(QStringLiteral(R"(^%1@\d+\.%2\((.*)\)$)")
+                                             .arg(QRegularExpression::escape(parts[0]),
+                                                  QRegularExpression::escape(parts[1])));
+        QStringList found;
+        for (const QString &line : m_messages)
+            if (const auto match = message.match(line); match.hasMatch())
+                found.append(match.captured(1));
+        return found;
+    }
+
+    static QSize size(const QString &arguments, int first)
+    {
+        const QStringList numbers = arguments.split(QStringLiteral(", "));
+        return numbers.size() > first + 1 ? QSize(numbers[first].toInt(), numbers[first + 1].toInt()) : QSize();
+    }
+
+    QStringList messages() const { return m_messages; }
+    qsizetype count() const { return m_messages.size(); }
+
+private:
+    QStringList m_messages;
+};
+
+MainWindow *shownWindow;
+
+// Asks for the maximised state with `ask`, then waits until the compositor has
+// granted it, had it withdrawn and configured the window back to a size of the
+// window's own choosing, and the game has taken that configuration.
+void expectMaximiseRefused(MainWindow &window, const std::function<void()> &ask)
+{
+    ask();
+    const auto refused = [&window] {
+        const QStringList messages = CompositorLog().messages();
+        const auto asked = std::find_if(messages.rbegin(), messages.rend(), [](const QString &message) {
+            return message.contains(QStringLiteral(".set_maximized()"));
+        });
+        if (asked == messages.rend())
+            return false;
+        QStringList configures;
+        QString lastAck;
+        for (auto message = messages.rbegin(); message != asked; ++message) {
+            if (message->contains(QStringLiteral("xdg_toplevel@")) && message->contains(QStringLiteral(".configure(")))
+                configures.prepend(*message);
+            if (lastAck.isEmpty() && message->contains(QStringLiteral(".ack_configure(")))
+                lastAck = *message;
+        }
+        const bool granted = !configures.isEmpty() && !configures.first().contains(QStringLiteral("configure(0, 0,"));
+        const bool withdrawn = configures.size() > 1 && configures.last().contains(QStringLiteral("configure(0, 0,"));
+        return granted && withdrawn && !lastAck.isEmpty() && !(window.windowState() & Qt::WindowMaximized)
+            && window.size() == designedSize;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(refused, 10'000))
+        << "the compositor maximised the window and gave it back its size; now "
+        << window.width() << " x " << window.height()
+        << ((window.windowState() & Qt::WindowMaximized) ? ", maximised" : "");
+    EXPECT_FALSE(window.windowHandle()->windowStates() & Qt::WindowMaximized);
+}
+
+// Runs inside the game's event loop, once its window is up.
+void playThroughTheWindow()
+{
+    MainWindow &window = *shownWindow;
+    QWindow *nativeWindow = window.windowHandle();
+    ASSERT_NE(nativeWindow, nullptr);
+    EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Kolvaro"));
+    EXPECT_EQ(window.size(), designedSize);
+
+    // As the toolkit's Wayland title bar asks when its maximise button is clicked,
+    expectMaximiseRefused(window, [nativeWindow] {
+        nativeWindow->setWindowStates(nativeWindow->windowStates() ^ Qt::WindowMaximized);
+    });
+    // and as a program asks through the widget.
+    expectMaximiseRefused(window, [&window] { window.showMaximized(); });
+
+    // A smaller size, as a compositor's resize would hand it to the native window.
+    nativeWindow->resize(300, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.size(), designedSize);
+    EXPECT_EQ(nativeWindow->size(), designedSize);
+
+    // "Hra" draws.
+    QTest::mouseClick(window.element(Element::Command1), Qt::LeftButton);
+    for (Element box : {Element::Label1, Element::Label2, Element::Label3})
+        EXPECT_FALSE(static_cast<QLabel *>(window.element(box))->text().isEmpty());
+
+    // "Konec" ends the game: its status is runGame's.
+    QTest::mouseClick(window.element(Element::Command2), Qt::LeftButton);
+}
+
+class FirstShow : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !shownWindow)
+            if (auto *window = qobject_cast<MainWindow *>(watched)) {
+                shownWindow = window;
+                QMetaObject::invokeMethod(qApp, &playThroughTheWindow, Qt::QueuedConnection);
+            }
+        return false;
+    }
+};
+
+void watchForTheWindow()
+{
+    qApp->installEventFilter(new FirstShow(qApp));
+}
+
+Q_COREAPP_STARTUP_FUNCTION(watchForTheWindow)
+
+TEST(WaylandWindow, ComesUpAsDesignedRefusesMaximiseAndShrinkingDrawsAndEnds)
+{
+    ASSERT_EQ(qgetenv("QT_QPA_PLATFORM"), "wayland") << "run this through tests/support/wayland-session";
+    char program[] = "kolvaro";
+    EXPECT_EQ(runGame(program), 0);
+    ASSERT_NE(shownWindow, nullptr) << "the game showed no window";
+
+    const CompositorLog log;
+    ASSERT_GT(log.count(), 0) << "the compositor saw no client name its application cz.kolvaro.Kolvaro";
+    EXPECT_EQ(log.arguments("rq xdg_toplevel.set_title"), QStringList{QStringLiteral("\"Kolvaro\"")});
+
+    // The window the compositor knows, the toolkit's title bar and borders
+    // included, ends as it began.
+    const QStringList geometries = log.arguments("rq xdg_surface.set_window_geometry");
+    ASSERT_FALSE(geometries.isEmpty());
+    const QSize framed = CompositorLog::size(geometries.first(), 2);
+    EXPECT_GE(framed.width(), designedSize.width());
+    EXPECT_GE(framed.height(), designedSize.height());
+    EXPECT_EQ(CompositorLog::size(geometries.last(), 2), framed);
+
+    // The compositor is told that the window may not be smaller than designed.
+    const QStringList minimums = log.arguments("rq xdg_toplevel.set_min_size");
+    ASSERT_FALSE(minimums.isEmpty());
+    const QSize minimum = CompositorLog::size(minimums.last(), 0);
+    EXPECT_GE(minimum.width(), designedSize.width());
+    EXPECT_GE(minimum.height(), designedSize.height());
+
+    // Each maximise request reached the compositor and was withdrawn, once.
+    EXPECT_EQ(log.arguments("rq xdg_toplevel.set_maximized").size(), 2);
+    EXPECT_EQ(log.arguments("rq xdg_toplevel.unset_maximized").size(), 2);
+}
+
+} // namespace
+} // namespace kolvaro
