@@ -8,6 +8,7 @@ set -euo pipefail
 game=$1
 work=$(mktemp -d)
 cleanup() {
+    [ -n "${spy_pid:-}" ] && kill "$spy_pid" 2>/dev/null || true
     [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -69,13 +70,48 @@ case "$hints" in
 esac
 
 # Motif hints: functions and decorations without maximise, but with resizing.
-read -r flags functions decorations _ < <(numbers "$(xprop -id "$window" _MOTIF_WM_HINTS | cut -d= -f2)")
+motif_hints=$(xprop -id "$window" _MOTIF_WM_HINTS)
+read -r flags functions decorations _ < <(numbers "$(echo "$motif_hints" | cut -d= -f2)")
 flags=$((flags)) functions=$((functions)) decorations=$((decorations))
 (( flags & 1 && !(functions & 1) && !(functions & 0x10) && functions & 0x2 && functions & 0x8 && functions & 0x20 )) \
     || fail "Motif functions: resize, minimise and close without maximise, found $functions"
 (( flags & 2 && !(decorations & 1) && !(decorations & 0x40) && decorations & 0x4 && decorations & 0x20 )) \
     || fail "Motif decorations: resize handles and minimise box without maximise box, found $decorations"
 pass "Motif hints without maximise"
+
+# Never smaller than designed: the window manager is told, and a shrink is refused.
+[[ $(xprop -id "$window" WM_NORMAL_HINTS) == *'minimum size: 550 by 376'* ]] \
+    || fail "the window manager is told the smallest size, 550 x 376"
+pass "the window manager is told the smallest size"
+xdotool windowsize "$window" 300 200
+# The window manager takes requests in order: once a later move is done, so is the shrink.
+wmctrl -i -r "$window" -e "0,$((frame_x + 10)),$((frame_y + 10)),-1,-1"
+moved() { [ "$(info 'Absolute upper-left X')" -ne "$client_x" ]; }
+wait_for moved || fail "the window manager moves the window"
+expect "client size after a shrink to 300 x 200" "550x376" "$(info Width)x$(info Height)"
+client_x=$(info 'Absolute upper-left X')
+client_y=$(info 'Absolute upper-left Y')
+
+# Never left maximised, whichever way the window manager is asked to maximise
+# it: the window manager grants it (openbox ignores the Motif hints), and the
+# game takes it back at once, to its size and place.
+xprop -spy -id "$window" _NET_WM_STATE >>"$work/states" 2>/dev/null &
+spy_pid=$!
+wait_for test -s "$work/states" || fail "xprop watches the window's state"
+for ways in maximized_vert,maximized_horz maximized_vert maximized_horz; do
+    : >"$work/states"
+    wmctrl -i -r "$window" -b "add,$ways"
+    # Granted (the state shows), then taken back (a later state without it).
+    granted_and_refused() { awk '/MAXIMIZED/ { granted = 1 } granted && !/MAXIMIZED/ { refused = 1 }
+                                 END { exit !refused }' "$work/states"; }
+    wait_for granted_and_refused || fail "maximised ($ways) by the window manager, then taken back: $(cat "$work/states")"
+    back() { [ "$(info Width)x$(info Height)+$(info 'Absolute upper-left X')+$(info 'Absolute upper-left Y')" \
+               = "550x376+$client_x+$client_y" ]; }
+    wait_for back || fail "after maximising ($ways): $(info Width)x$(info Height) at $(info 'Absolute upper-left X'),$(info 'Absolute upper-left Y'), not 550x376 at $client_x,$client_y"
+    pass "maximised ($ways) by the window manager: back at its size and place"
+done
+kill "$spy_pid" && spy_pid=
+expect "Motif hints after all that" "$motif_hints" "$(xprop -id "$window" _MOTIF_WM_HINTS)"
 
 # "Hra" draws: the number boxes change.
 boxes=369x73+168+16

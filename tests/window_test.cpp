@@ -182,5 +182,45 @@ TEST_F(GameWindow, NoCaptionHasAnAccessKeyAndEnterPressesOnlyTheFocusedButton)
     EXPECT_EQ(numbers(), QStringList({"", "", ""}));
 }
 
+// Every way a program or the platform's own frame asks the window to
+// maximise: the window comes back to its size and place, and stays out of
+// the maximised state. The offscreen platform grants every request at once.
+TEST_F(GameWindow, RefusesTheMaximisedStateHoweverItIsAsked)
+{
+    const struct
+    {
+        const char *way;
+        std::function<void(QWidget &)> ask;
+    } ways[] = {
+        {"showMaximized", [](QWidget &w) { w.showMaximized(); }},
+        {"the widget's state", [](QWidget &w) { w.setWindowState(w.windowState() | Qt::WindowMaximized); }},
+        {"the native window's state, as the Wayland title bar asks",
+         [](QWidget &w) { w.windowHandle()->setWindowStates(w.windowHandle()->windowStates() ^ Qt::WindowMaximized); }},
+        {"the native window's showMaximized", [](QWidget &w) { w.windowHandle()->showMaximized(); }},
+    };
+    const QRect place = window.geometry();
+    for (const auto &[way, ask] : ways) {
+        ask(window);
+        const auto refused = [this, place] {
+            return !(window.windowState() & Qt::WindowMaximized)
+                && !(window.windowHandle()->windowStates() & Qt::WindowMaximized) && window.geometry() == place;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(refused)) << way;
+        // Nothing more happens once it is refused: no request goes round in a loop.
+        QTest::qWait(50);
+        EXPECT_TRUE(refused()) << way;
+    }
+}
+
+TEST_F(GameWindow, CannotBeMadeSmallerThanDesigned)
+{
+    const QSize designed(550, 376);
+    window.resize(300, 200);
+    EXPECT_EQ(window.size(), designed);
+    EXPECT_EQ(window.windowHandle()->minimumSize(), designed); // what the window system is told
+    window.resize(700, 500);
+    EXPECT_EQ(window.size(), QSize(700, 500));
+}
+
 } // namespace
 } // namespace kolvaro

@@ -1,7 +1,12 @@
 #include "maximise_refusal.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
+
+#if QT_CONFIG(xcb)
+#include "half_maximise_refusal.h"
+#endif
 
 namespace kolvaro {
 
@@ -11,6 +16,10 @@ MaximiseRefusal::MaximiseRefusal(QWidget &window)
 {
     window.installEventFilter(this);
     watchNativeWindow();
+#if QT_CONFIG(xcb)
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        new HalfMaximiseRefusal(window);
+#endif
 }
 
 bool MaximiseRefusal::eventFilter(QObject *watched, QEvent *event)

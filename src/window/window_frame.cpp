@@ -10,12 +10,7 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #if QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <memory>
-#include <string_view>
+#include "x11_properties.h"
 #endif
 
 namespace kolvaro {
@@ -23,35 +18,11 @@ namespace kolvaro {
 #if QT_CONFIG(xcb)
 namespace {
 
-struct FreeReply
-{
-    void operator()(void *reply) const { std::free(reply); }
-};
-template<typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, FreeReply>;
-
-xcb_atom_t atom(xcb_connection_t *connection, std::string_view name)
-{
-    ReplyPointer<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, true, static_cast<uint16_t>(name.size()), name.data()),
-        nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-ReplyPointer<xcb_get_property_reply_t> property(xcb_connection_t *connection, xcb_window_t window,
-                                                xcb_atom_t name, xcb_atom_t type, uint32_t length)
-{
-    return ReplyPointer<xcb_get_property_reply_t>(xcb_get_property_reply(
-        connection, xcb_get_property(connection, false, window, name, type, 0, length), nullptr));
-}
+using namespace x11;
 
 bool windowManagerSupports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t feature)
 {
-    const auto supported = property(connection, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024);
-    if (!supported || supported->format != 32)
-        return false;
-    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(supported.get()));
-    return std::find(atoms, atoms + supported->value_len, feature) != atoms + supported->value_len;
+    return holds(property(connection, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024).get(), feature);
 }
 
 // Asks the window manager for the frame it will give the window, through the
@@ -65,15 +36,7 @@ QMargins requestFrameExtents(xcb_connection_t *connection, xcb_window_t window)
         || !windowManagerSupports(connection, screen->root, request))
         return {};
 
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = request;
-    xcb_send_event(connection, false, screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
+    messageWindowManager(connection, window, request, {});
 
     // The window manager answers at once; the deadline only guards against one that never does.
     const QDeadlineTimer deadline(500);
