@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # real_window_test.sh KOLVARO
 # The real program in a real X session (run it through support/x-session):
-# driven with xdotool at its buttons' places, read with xprop, xwininfo and
-# screenshots.
+# driven with xdotool at its buttons' places and through the window manager
+# with wmctrl, read with xprop, xwininfo and screenshots.
 set -euo pipefail
 
 game=$1
