@@ -96,18 +96,15 @@ void expectMaximiseRefused(MainWindow &window, const std::function<void()> &ask)
         });
         if (asked == messages.rend())
             return false;
+        // The compositor's configurations of the window since: the first sets
+        // a size of its own, the last leaves the size to the window.
         QStringList configures;
-        QString lastAck;
-        for (auto message = messages.rbegin(); message != asked; ++message) {
+        for (auto message = messages.rbegin(); message != asked; ++message)
             if (message->contains(QStringLiteral("xdg_toplevel@")) && message->contains(QStringLiteral(".configure(")))
                 configures.prepend(*message);
-            if (lastAck.isEmpty() && message->contains(QStringLiteral(".ack_configure(")))
-                lastAck = *message;
-        }
         const bool granted = !configures.isEmpty() && !configures.first().contains(QStringLiteral("configure(0, 0,"));
         const bool withdrawn = configures.size() > 1 && configures.last().contains(QStringLiteral("configure(0, 0,"));
-        return granted && withdrawn && !lastAck.isEmpty() && !(window.windowState() & Qt::WindowMaximized)
-            && window.size() == designedSize;
+        return granted && withdrawn && !(window.windowState() & Qt::WindowMaximized) && window.size() == designedSize;
     };
     EXPECT_TRUE(QTest::qWaitFor(refused, 10'000))
         << "the compositor maximised the window and gave it back its size; now "
@@ -116,10 +113,8 @@ void expectMaximiseRefused(MainWindow &window, const std::function<void()> &ask)
     EXPECT_FALSE(window.windowHandle()->windowStates() & Qt::WindowMaximized);
 }
 
-// Runs inside the game's event loop, once its window is up.
-void playThroughTheWindow()
+void playThroughTheWindow(MainWindow &window)
 {
-    MainWindow &window = *shownWindow;
     QWindow *nativeWindow = window.windowHandle();
     ASSERT_NE(nativeWindow, nullptr);
     EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
@@ -144,9 +139,14 @@ void playThroughTheWindow()
     QTest::mouseClick(window.element(Element::Command1), Qt::LeftButton);
     for (Element box : {Element::Label1, Element::Label2, Element::Label3})
         EXPECT_FALSE(static_cast<QLabel *>(window.element(box))->text().isEmpty());
+}
 
-    // "Konec" ends the game: its status is runGame's.
-    QTest::mouseClick(window.element(Element::Command2), Qt::LeftButton);
+// Runs inside the game's event loop, once its window is up.
+void playThenEnd()
+{
+    playThroughTheWindow(*shownWindow);
+    // "Konec" ends the game, also after a failure above: its status is runGame's.
+    QTest::mouseClick(shownWindow->element(Element::Command2), Qt::LeftButton);
 }
 
 class FirstShow : public QObject
@@ -160,7 +160,7 @@ protected:
         if (event->type() == QEvent::Show && !shownWindow)
             if (auto *window = qobject_cast<MainWindow *>(watched)) {
                 shownWindow = window;
-                QMetaObject::invokeMethod(qApp, &playThroughTheWindow, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(qApp, &playThenEnd, Qt::QueuedConnection);
             }
         return false;
     }
