@@ -94,20 +94,25 @@ client_y=$(info 'Absolute upper-left Y')
 
 # Never left maximised, whichever way the window manager is asked to maximise
 # it: the window manager grants it (openbox ignores the Motif hints), and the
-# game takes it back at once, to its size and place.
-xprop -spy -id "$window" _NET_WM_STATE >>"$work/states" 2>/dev/null &
+# game takes it back at once, to its size and place. The sizes the window is
+# given are read from its events as they come: it may be back before a
+# property could be read.
+stdbuf -oL xev -id "$window" -event structure >>"$work/events" 2>/dev/null &
 spy_pid=$!
-wait_for test -s "$work/states" || fail "xprop watches the window's state"
+# Ready once it hears the event the window manager sends for a request to keep the size.
+watching() { xdotool windowsize "$window" 550 376; test -s "$work/events"; }
+wait_for watching || fail "xev watches the window"
 for ways in maximized_vert,maximized_horz maximized_vert maximized_horz; do
-    : >"$work/states"
+    : >"$work/events"
     wmctrl -i -r "$window" -b "add,$ways"
-    # Granted (the state shows), then taken back (a later state without it).
-    granted_and_refused() { awk '/MAXIMIZED/ { granted = 1 } granted && !/MAXIMIZED/ { refused = 1 }
-                                 END { exit !refused }' "$work/states"; }
-    wait_for granted_and_refused || fail "maximised ($ways) by the window manager, then taken back: $(cat "$work/states")"
+    granted() { awk -F'[ ,]+' '/ width [0-9]+, height [0-9]+/ {
+                        for (i = 1; i < NF; i++) { if ($i == "width") w = $(i + 1); if ($i == "height") h = $(i + 1) }
+                        if (w > 550 || h > 376) found = 1 }
+                    END { exit !found }' "$work/events"; }
+    wait_for granted || fail "maximised ($ways) by the window manager: the window is never larger"
     back() { [ "$(info Width)x$(info Height)+$(info 'Absolute upper-left X')+$(info 'Absolute upper-left Y')" \
-               = "550x376+$client_x+$client_y" ]; }
-    wait_for back || fail "after maximising ($ways): $(info Width)x$(info Height) at $(info 'Absolute upper-left X'),$(info 'Absolute upper-left Y'), not 550x376 at $client_x,$client_y"
+               = "550x376+$client_x+$client_y" ] && ! xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED; }
+    wait_for back || fail "after maximising ($ways): $(info Width)x$(info Height) at $(info 'Absolute upper-left X'),$(info 'Absolute upper-left Y'), not 550x376 at $client_x,$client_y; $(xprop -id "$window" _NET_WM_STATE)"
     pass "maximised ($ways) by the window manager: back at its size and place"
 done
 kill "$spy_pid" && spy_pid=

@@ -13,6 +13,13 @@ HalfMaximiseRefusal::HalfMaximiseRefusal(QWidget &window)
     : QObject(&window)
     , m_window(window)
 {
+    auto *application = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    m_connection = application ? application->connection() : nullptr;
+    if (!m_connection)
+        return;
+    m_state = x11::atom(m_connection, "_NET_WM_STATE");
+    m_tall = x11::atom(m_connection, "_NET_WM_STATE_MAXIMIZED_VERT");
+    m_wide = x11::atom(m_connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -25,20 +32,13 @@ bool HalfMaximiseRefusal::nativeEventFilter(const QByteArray &eventType, void *m
         return false;
     const auto *change = static_cast<const xcb_property_notify_event_t *>(message);
     const auto window = static_cast<xcb_window_t>(m_window.internalWinId());
-    auto *application = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!window || change->window != window || !application || !application->connection())
+    if (!window || change->window != window || change->atom != m_state || m_state == XCB_ATOM_NONE)
         return false;
 
-    xcb_connection_t *connection = application->connection();
-    const xcb_atom_t state = x11::atom(connection, "_NET_WM_STATE");
-    if (state == XCB_ATOM_NONE || change->atom != state)
-        return false;
-    const xcb_atom_t tall = x11::atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
-    const xcb_atom_t wide = x11::atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
-    const auto states = x11::property(connection, window, state, XCB_ATOM_ATOM, 64);
-    if (x11::holds(states.get(), tall) != x11::holds(states.get(), wide)) {
+    const auto states = x11::property(m_connection, window, m_state, XCB_ATOM_ATOM, 64);
+    if (x11::holds(states.get(), m_tall) != x11::holds(states.get(), m_wide)) {
         enum { remove = 0, fromApplication = 1 };
-        x11::messageWindowManager(connection, window, state, {remove, tall, wide, fromApplication, 0});
+        x11::messageWindowManager(m_connection, window, m_state, {remove, m_tall, m_wide, fromApplication, 0});
     }
     return false;
 }

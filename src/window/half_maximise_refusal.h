@@ -3,6 +3,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 
+#include <xcb/xcb.h>
+
 class QWidget;
 
 namespace kolvaro {
@@ -25,6 +27,10 @@ public:
 
 private:
     QWidget &m_window;
+    xcb_connection_t *m_connection = nullptr;
+    xcb_atom_t m_state = XCB_ATOM_NONE;
+    xcb_atom_t m_tall = XCB_ATOM_NONE;
+    xcb_atom_t m_wide = XCB_ATOM_NONE;
 };
 
 } // namespace kolvaro
