@@ -1,8 +1,9 @@
-// Starts the game and the reference window in turn, many times, on the X
-// display it is given (tests/support/x-session), and prints how long each
-// takes to its first complete frame, its peak memory, the CPU it uses while
-// idle, how fast the game answers a click on "Hra", and what the parts of
-// the game's start cost.
+// Starts the game, a plain build of its window and the reference window in
+// turn, many times, on the X display it is given (tests/support/x-session),
+// and prints how long each takes to its first complete frame, its peak
+// memory, the instructions of one whole life (callgrind), the CPU it uses
+// while idle, how fast the game answers a click on "Hra", and what the parts
+// of the game's start cost.
 //
 //   window_bench [RUNS] [IDLE_SECONDS]
 //
@@ -25,6 +26,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
+#include <array>
 #include <ctime>
 #include <exception>
 #include <fstream>
@@ -214,6 +216,37 @@ const char *verdict(bool met)
     return met ? "met" : "MISSED";
 }
 
+// Instructions of one whole life under callgrind: started, shown, its first
+// complete frame, then asked to close as its close button does. The count
+// does not depend on the machine's load, as times do.
+std::optional<double> instructionsOfOneLife(bench::FrameWatch &watch, const Program &program)
+{
+    const std::string profile = errorLog + "." + program.name + ".callgrind";
+    bench::ChildProcess child({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + profile, program.path},
+                              errorLog);
+    const auto deadline = child.started() + 10 * runTimeLimit;
+    const auto window = watch.waitForWindow(child.pid(), deadline);
+    if (!window || !watch.waitForFrame(*window, [&](const Frame &frame) { return frame == program.complete; },
+                                       deadline))
+        return std::nullopt;
+    watch.close(*window);
+    watch.waitForGone(*window, deadline);
+    child.waitForOutput();
+    std::ifstream counts(profile);
+    for (std::string line; std::getline(counts, line);)
+        if (line.starts_with("summary:") || line.starts_with("totals:"))
+            return std::stod(line.substr(line.find(':') + 1));
+    return std::nullopt;
+}
+
+void printInstructions(const char *name, std::optional<double> count)
+{
+    if (count)
+        std::printf("  %-40s %10.1f M instructions\n", name, *count / 1e6);
+    else
+        std::printf("  %-40s %10s\n", name, "no count");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -225,54 +258,74 @@ int main(int argc, char *argv[])
         bench::FrameWatch watch;
         watch.parkPointer();
         Program kolvaro{"kolvaro", KOLVARO_EXECUTABLE, true};
+        Program plain{"plain", PLAIN_EXECUTABLE, false};
         Program reference{"reference", REFERENCE_EXECUTABLE, false};
-        learnCompleteFrame(watch, kolvaro);
-        learnCompleteFrame(watch, reference);
+        const std::array<Program *, 3> programs{&kolvaro, &plain, &reference};
+        for (Program *program : programs)
+            learnCompleteFrame(watch, *program);
 
-        ProgramFigures ours, theirs;
-        Series startRatio, memoryExtra;
+        ProgramFigures ours, plainFigures, theirs;
+        Series startRatio, plainStartRatio, memoryExtra, plainMemoryExtra;
         Breakdown breakdown;
         for (int run = 0; run < runs; ++run) {
             std::fprintf(stderr, "\rrun %d of %d", run + 1, runs);
-            // Who goes first alternates too, so neither always finds the caches warm.
-            std::optional<RunFigures> game, yardstick;
-            if (run % 2 == 0) {
-                game = measureOnce(watch, kolvaro, idle);
-                yardstick = measureOnce(watch, reference, idle);
-            } else {
-                yardstick = measureOnce(watch, reference, idle);
-                game = measureOnce(watch, kolvaro, idle);
+            // Who goes first turns too, so none always finds the caches warm.
+            std::array<std::optional<RunFigures>, 3> figures;
+            for (std::size_t turn = 0; turn < programs.size(); ++turn) {
+                const std::size_t which = (turn + static_cast<std::size_t>(run)) % programs.size();
+                figures[which] = measureOnce(watch, *programs[which], idle);
             }
+            const auto &[game, plainRun, yardstick] = figures;
             if (game)
                 ours.add(*game);
+            if (plainRun)
+                plainFigures.add(*plainRun);
             if (yardstick)
                 theirs.add(*yardstick);
             if (game && yardstick) {
                 startRatio.add(game->start / yardstick->start);
                 memoryExtra.add(static_cast<double>(game->peakKib - yardstick->peakKib));
             }
+            if (plainRun && yardstick) {
+                plainStartRatio.add(plainRun->start / yardstick->start);
+                plainMemoryExtra.add(static_cast<double>(plainRun->peakKib - yardstick->peakKib));
+            }
             measureBreakdown(breakdown);
         }
-        std::fprintf(stderr, "\n");
-        if (ours.start.size() < static_cast<std::size_t>(runs) || theirs.start.size() < static_cast<std::size_t>(runs)
-            || breakdown.decode.size() < static_cast<std::size_t>(runs))
+        std::fprintf(stderr, "\rcounting instructions under callgrind\n");
+        std::array<std::optional<double>, 3> instructions;
+        for (std::size_t i = 0; i < programs.size(); ++i)
+            instructions[i] = instructionsOfOneLife(watch, *programs[i]);
+        const std::size_t wanted = static_cast<std::size_t>(runs);
+        if (ours.start.size() < wanted || plainFigures.start.size() < wanted || theirs.start.size() < wanted
+            || breakdown.decode.size() < wanted || !instructions[0] || !instructions[1] || !instructions[2])
             std::fprintf(stderr, "some runs failed; what the programs said is in %s\n", errorLog.c_str());
 
         printMachine(runs);
         std::printf("start: process start to the first complete frame\n");
         bench::printRow("kolvaro", ours.start, "ms");
+        bench::printRow("plain build of the same window", plainFigures.start, "ms");
         bench::printRow("reference", theirs.start, "ms");
         bench::printRow("kolvaro / reference (paired runs)", startRatio, "x", 2);
+        bench::printRow("plain / reference (paired runs)", plainStartRatio, "x", 2);
         std::printf("first paint of any content, for comparison\n");
         bench::printRow("kolvaro", ours.firstPaint, "ms");
+        bench::printRow("plain", plainFigures.firstPaint, "ms");
         bench::printRow("reference", theirs.firstPaint, "ms");
         std::printf("memory: peak resident (VmHWM) before exit\n");
         bench::printRow("kolvaro", ours.peakKib, "KiB", 0);
+        bench::printRow("plain", plainFigures.peakKib, "KiB", 0);
         bench::printRow("reference", theirs.peakKib, "KiB", 0);
         bench::printRow("kolvaro extra (paired runs)", memoryExtra, "KiB", 0);
+        bench::printRow("plain extra (paired runs)", plainMemoryExtra, "KiB", 0);
+        std::printf("instructions: one whole life under callgrind (start, first complete frame, close)\n");
+        printInstructions("kolvaro", instructions[0]);
+        printInstructions("plain", instructions[1]);
+        printInstructions("reference", instructions[2]);
         std::printf("idle: CPU time in the %lld s after the complete frame (1 tick = 1/%ld s)\n",
                     static_cast<long long>(idle.count()), sysconf(_SC_CLK_TCK));
         bench::printRow("kolvaro", ours.idleTicks, "ticks", 0);
+        bench::printRow("plain", plainFigures.idleTicks, "ticks", 0);
         bench::printRow("reference", theirs.idleTicks, "ticks", 0);
         std::printf("draw: click on \"Hra\" (button released) to the repainted number boxes\n");
         bench::printRow("first click after start", ours.firstClick, "ms");
@@ -290,9 +343,17 @@ int main(int argc, char *argv[])
         }
 
         std::printf("\ntargets\n");
-        if (!startRatio.empty())
-            std::printf("  start within 1.10 x the reference (median ratio %.2f): %s\n", startRatio.median(),
-                        verdict(startRatio.median() <= 1.10));
+        if (!startRatio.empty() && !plainStartRatio.empty())
+            std::printf("  start faster than the plain build (median ratios %.2f and %.2f): %s\n",
+                        startRatio.median(), plainStartRatio.median(),
+                        verdict(startRatio.median() < plainStartRatio.median()));
+        if (!ours.peakKib.empty() && !theirs.peakKib.empty())
+            std::printf("  peak memory within the reference's + 5 MiB (median %.1f MiB over): %s\n",
+                        (ours.peakKib.median() - theirs.peakKib.median()) / 1024,
+                        verdict(ours.peakKib.median() - theirs.peakKib.median() <= 5 * 1024));
+        if (instructions[0] && instructions[1])
+            std::printf("  fewer instructions than the plain build (%.1f M and %.1f M): %s\n", *instructions[0] / 1e6,
+                        *instructions[1] / 1e6, verdict(*instructions[0] < *instructions[1]));
         if (!ours.idleTicks.empty())
             std::printf("  idle CPU 0 ticks (most %.0f): %s\n", ours.idleTicks.max(), verdict(ours.idleTicks.max() == 0));
         if (!ours.allClicks.empty())
