@@ -12,8 +12,19 @@ FirstShowPicture::FirstShowPicture(Preparation prepare, QWidget *parent)
 
 void FirstShowPicture::prepare()
 {
-    if (const Preparation pending = std::exchange(m_prepare, nullptr))
-        setPixmap(pending(*this));
+    if (m_ready)
+        return;
+    setPixmap(m_prepare(*this));
+    m_ready = true;
+}
+
+void FirstShowPicture::matchDevicePixelRatio()
+{
+    if (!m_ready || pixmap().devicePixelRatio() == devicePixelRatioF())
+        return;
+    m_ready = false; // the picture it has stays until the new one is made
+    if (isVisible())
+        prepare();
 }
 
 void FirstShowPicture::showEvent(QShowEvent *event)

@@ -9,7 +9,7 @@ namespace kolvaro {
 
 // A picture scaled for the screen when it is first shown, not at start: most
 // of the window's pictures are hidden then, and scaling them would only delay
-// the first frame.
+// the first frame. It is scaled again when the screen's pixels change size.
 class FirstShowPicture : public QLabel
 {
     Q_OBJECT
@@ -22,11 +22,16 @@ public:
     // Makes the picture ready now, if it is not yet.
     void prepare();
 
+    // Makes the picture again for the widget's device pixel ratio, where it
+    // was made for another: now if it is in view, else when next shown.
+    void matchDevicePixelRatio();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     Preparation m_prepare;
+    bool m_ready = false;
 };
 
 } // namespace kolvaro

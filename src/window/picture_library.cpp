@@ -70,6 +70,10 @@ QImage PictureLibrary::image(std::string_view file)
     QImage image = reader.read();
     if (image.isNull())
         throw PictureError(name, reader.errorString());
+    // Kept in the form the screen draws, converted where it lies: a pixmap
+    // made from it at its own size then shares its pixels instead of copying them.
+    if (image.hasAlphaChannel())
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
     m_decoded.insert(name, image);
     return image;
 }
