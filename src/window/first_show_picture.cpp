@@ -12,7 +12,7 @@ FirstShowPicture::FirstShowPicture(Preparation prepare, QWidget *parent)
 
 void FirstShowPicture::prepare()
 {
-    if (m_ready)
+    if (m_ready && pixmap().devicePixelRatio() == devicePixelRatioF())
         return;
     setPixmap(m_prepare(*this));
     m_ready = true;
@@ -20,16 +20,14 @@ void FirstShowPicture::prepare()
 
 void FirstShowPicture::matchDevicePixelRatio()
 {
-    if (!m_ready || pixmap().devicePixelRatio() == devicePixelRatioF())
-        return;
-    m_ready = false; // the picture it has stays until the new one is made
-    if (isVisible())
+    // One out of view is made again when next shown.
+    if (m_ready && isVisible())
         prepare();
 }
 
 void FirstShowPicture::showEvent(QShowEvent *event)
 {
-    prepare();
+    prepare(); // also one made before its window was placed on a screen of another scale
     QLabel::showEvent(event);
 }
 

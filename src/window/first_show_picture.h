@@ -19,11 +19,12 @@ public:
 
     FirstShowPicture(Preparation prepare, QWidget *parent);
 
-    // Makes the picture ready now, if it is not yet.
+    // Makes the picture ready now for the widget's device pixel ratio, if it
+    // is not yet.
     void prepare();
 
-    // Makes the picture again for the widget's device pixel ratio, where it
-    // was made for another: now if it is in view, else when next shown.
+    // Makes the picture again where it was made for another device pixel
+    // ratio: now if it is in view, else when next shown.
     void matchDevicePixelRatio();
 
 protected:
