@@ -3,6 +3,7 @@
 #include "accessible_text.h"
 #include "first_show_picture.h"
 #include "font_families.h"
+#include "kept_picture.h"
 #include "picture_button.h"
 #include "picture_library.h"
 
@@ -16,6 +17,7 @@
 #include <QScreen>
 
 #include <ranges>
+#include <utility>
 
 namespace kolvaro {
 
@@ -43,8 +45,7 @@ QFont toFont(const FontDesign &design)
 // Scaled once, smoothly, to the screen's pixels: also a natural picture on a high-DPI screen.
 QPixmap scaledPicture(const QImage &image, QSize size, qreal ratio)
 {
-    QPixmap pixmap = QPixmap::fromImage(
-        image.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QPixmap pixmap = QPixmap::fromImage(smoothlyScaled(image, size * ratio));
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
@@ -62,7 +63,7 @@ void setThinSunkenFrame(QFrame *frame)
 
 // Every picture is decoded now, so that a broken one stops the game before
 // its window opens; one hidden at start is scaled only when first shown.
-QLabel *pictureElement(const ElementDesign &design, const QImage &image, QWidget *parent)
+QLabel *pictureElement(const ElementDesign &design, QImage image, QWidget *parent)
 {
     // A picture drawn at its natural size is exactly its element: any other
     // size means the picture is not the one the window was designed around.
@@ -70,6 +71,8 @@ QLabel *pictureElement(const ElementDesign &design, const QImage &image, QWidget
         throw PictureError(toQString(design.picture),
                            QStringLiteral("it is %1 x %2 pixels, not %3 x %4")
                                .arg(image.width()).arg(image.height()).arg(design.width).arg(design.height));
+    if (design.drawing != Drawing::Natural)
+        image = keptForScaling(std::move(image));
     auto *label = new FirstShowPicture(
         [image, drawing = design.drawing](const QLabel &self) {
             const QSize size = drawing == Drawing::Natural ? image.size() : self.contentsRect().size();
@@ -157,7 +160,7 @@ QWidget *MainWindow::createElement(const ElementDesign &design, PictureLibrary &
 {
     switch (design.kind) {
     case Kind::Button: {
-        auto *button = new PictureButton(toQString(design.caption), pictures.image(design.picture),
+        auto *button = new PictureButton(toQString(design.caption), keptForScaling(pictures.image(design.picture)),
                                          toColour(design.colour), this);
         button->setGeometry(design.x, design.y, design.width, design.height);
         button->setFont(toFont(design.font));

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QResource>
 
 #include <utility>
 
@@ -42,18 +43,28 @@ QString toQString(std::string_view file)
     return QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
 }
 
+// A picture built into the program is read where it lies; one in a folder is read in.
+QByteArray contents(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray data = file.readAll();
+    return data.isNull() ? QByteArray("") : data;
+}
+
 } // namespace
 
 QImage PictureLibrary::image(std::string_view file)
 {
     const QString name = toQString(file);
-    if (const auto found = m_decoded.constFind(name); found != m_decoded.constEnd())
-        return *found;
 
-    QFile source(m_root + name);
-    if (!source.open(QIODevice::ReadOnly))
+    QByteArray data = contents(m_root + name);
+    if (data.isNull())
         throw PictureError(name, QStringLiteral("it is missing"));
-    QByteArray data = source.readAll();
 
     // The toolkit lists its decoders by scanning its plugins: once is enough.
     static const QList<QByteArray> decodable = QImageReader::supportedImageFormats();
@@ -74,7 +85,6 @@ QImage PictureLibrary::image(std::string_view file)
     // made from it at its own size then shares its pixels instead of copying them.
     if (image.hasAlphaChannel())
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    m_decoded.insert(name, image);
     return image;
 }
 

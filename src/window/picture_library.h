@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QImage>
 #include <QString>
 
@@ -21,7 +20,8 @@ private:
     QString m_file;
 };
 
-// Decodes the pictures built into the program, each one once.
+// Decodes the pictures built into the program. It keeps none of them: the
+// window keeps each picture once, in the form it draws it from.
 class PictureLibrary
 {
 public:
@@ -32,7 +32,6 @@ public:
 
 private:
     QString m_root;
-    QHash<QString, QImage> m_decoded;
 };
 
 } // namespace kolvaro
