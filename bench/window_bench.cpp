@@ -78,13 +78,14 @@ struct RunFigures
     double start = 0;
     std::optional<double> firstPaint;
     long idleTicks = 0;
-    long peakKib = 0;
+    long peakKib = 0;            // once started and idle, as the reference is measured
+    long peakAfterClicksKib = 0; // the game's, once it has drawn and shown tasks
     std::vector<Click> clicks;
 };
 
 struct ProgramFigures
 {
-    Series start, firstPaint, idleTicks, peakKib, firstClick, laterClicks, laterRevealingClicks, allClicks;
+    Series start, firstPaint, idleTicks, peakKib, peakAfterClicksKib, firstClick, laterClicks, laterRevealingClicks, allClicks;
 
     void add(const RunFigures &run)
     {
@@ -93,6 +94,8 @@ struct ProgramFigures
             firstPaint.add(*run.firstPaint);
         idleTicks.add(static_cast<double>(run.idleTicks));
         peakKib.add(static_cast<double>(run.peakKib));
+        if (run.peakAfterClicksKib)
+            peakAfterClicksKib.add(static_cast<double>(run.peakAfterClicksKib));
         for (std::size_t i = 0; i < run.clicks.size(); ++i) {
             const Click &click = run.clicks[i];
             (i == 0 ? firstClick : click.revealed ? laterRevealingClicks : laterClicks).add(click.milliseconds);
@@ -162,14 +165,15 @@ std::optional<RunFigures> measureOnce(bench::FrameWatch &watch, const Program &p
     const long ticksBefore = child.cpuTicks();
     watch.pause(*complete + idle);
     figures.idleTicks = child.cpuTicks() - ticksBefore;
+    figures.peakKib = child.peakResidentKib();
 
     if (program.clicks) {
         for (int i = 0; i < clicksPerRun; ++i)
             if (const auto click = clickOnHra(watch, *window))
                 figures.clicks.push_back(*click);
         watch.parkPointer();
+        figures.peakAfterClicksKib = child.peakResidentKib();
     }
-    figures.peakKib = child.peakResidentKib();
     child.terminate();
     watch.waitForGone(*window, Clock::now() + 5s);
     return figures;
@@ -312,12 +316,13 @@ int main(int argc, char *argv[])
         bench::printRow("kolvaro", ours.firstPaint, "ms");
         bench::printRow("plain", plainFigures.firstPaint, "ms");
         bench::printRow("reference", theirs.firstPaint, "ms");
-        std::printf("memory: peak resident (VmHWM) before exit\n");
+        std::printf("memory: peak resident (VmHWM) once started and idle\n");
         bench::printRow("kolvaro", ours.peakKib, "KiB", 0);
         bench::printRow("plain", plainFigures.peakKib, "KiB", 0);
         bench::printRow("reference", theirs.peakKib, "KiB", 0);
         bench::printRow("kolvaro extra (paired runs)", memoryExtra, "KiB", 0);
         bench::printRow("plain extra (paired runs)", plainMemoryExtra, "KiB", 0);
+        bench::printRow("kolvaro after the clicks (sound opened)", ours.peakAfterClicksKib, "KiB", 0);
         std::printf("instructions: one whole life under callgrind (start, first complete frame, close)\n");
         printInstructions("kolvaro", instructions[0]);
         printInstructions("plain", instructions[1]);
@@ -333,13 +338,12 @@ int main(int argc, char *argv[])
         bench::printRow("later clicks revealing a task", ours.laterRevealingClicks, "ms");
         std::printf("start-up breakdown, timed inside a separate process\n");
         bench::printRow("toolkit start (QApplication)", breakdown.toolkit, "ms");
-        bench::printRow("decoding the pictures", breakdown.decode, "ms");
-        bench::printRow("building the window", breakdown.window, "ms");
+        bench::printRow("decoding the pictures, decoders loaded", breakdown.decode, "ms");
+        bench::printRow("building the window, decoding again", breakdown.window, "ms");
         if (!ours.start.empty() && !breakdown.decode.empty()) {
             const double whole = ours.start.median();
-            std::printf("  of the game's median start of %.1f ms: toolkit %.0f%%, pictures %.0f%%, window %.0f%%\n",
-                        whole, 100 * breakdown.toolkit.median() / whole, 100 * breakdown.decode.median() / whole,
-                        100 * breakdown.window.median() / whole);
+            std::printf("  of the game's median start of %.1f ms: toolkit %.0f%%, window with its pictures %.0f%%\n",
+                        whole, 100 * breakdown.toolkit.median() / whole, 100 * breakdown.window.median() / whole);
         }
 
         std::printf("\ntargets\n");

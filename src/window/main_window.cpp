@@ -3,7 +3,6 @@
 #include "accessible_text.h"
 #include "first_show_picture.h"
 #include "font_families.h"
-#include "kept_picture.h"
 #include "picture_button.h"
 #include "picture_library.h"
 
@@ -45,7 +44,8 @@ QFont toFont(const FontDesign &design)
 // Scaled once, smoothly, to the screen's pixels: also a natural picture on a high-DPI screen.
 QPixmap scaledPicture(const QImage &image, QSize size, qreal ratio)
 {
-    QPixmap pixmap = QPixmap::fromImage(smoothlyScaled(image, size * ratio));
+    QPixmap pixmap = QPixmap::fromImage(
+        image.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
@@ -71,8 +71,6 @@ QLabel *pictureElement(const ElementDesign &design, QImage image, QWidget *paren
         throw PictureError(toQString(design.picture),
                            QStringLiteral("it is %1 x %2 pixels, not %3 x %4")
                                .arg(image.width()).arg(image.height()).arg(design.width).arg(design.height));
-    if (design.drawing != Drawing::Natural)
-        image = keptForScaling(std::move(image));
     auto *label = new FirstShowPicture(
         [image, drawing = design.drawing](const QLabel &self) {
             const QSize size = drawing == Drawing::Natural ? image.size() : self.contentsRect().size();
@@ -160,7 +158,7 @@ QWidget *MainWindow::createElement(const ElementDesign &design, PictureLibrary &
 {
     switch (design.kind) {
     case Kind::Button: {
-        auto *button = new PictureButton(toQString(design.caption), keptForScaling(pictures.image(design.picture)),
+        auto *button = new PictureButton(toQString(design.caption), pictures.image(design.picture),
                                          toColour(design.colour), this);
         button->setGeometry(design.x, design.y, design.width, design.height);
         button->setFont(toFont(design.font));

@@ -1,7 +1,5 @@
 #include "picture_button.h"
 
-#include "kept_picture.h"
-
 #include <QPainter>
 
 namespace kolvaro {
@@ -56,7 +54,7 @@ const QPixmap &PictureButton::scaledFace()
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
     if (m_scaledFace.isNull() || m_scaledFace.devicePixelRatio() != ratio || m_scaledFace.size() != pixels) {
-        m_scaledFace = QPixmap::fromImage(smoothlyScaled(m_face, pixels));
+        m_scaledFace = QPixmap::fromImage(m_face.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         m_scaledFace.setDevicePixelRatio(ratio);
     }
     return m_scaledFace;
