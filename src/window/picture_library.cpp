@@ -61,6 +61,8 @@ QByteArray contents(const QString &path)
 QImage PictureLibrary::image(std::string_view file)
 {
     const QString name = toQString(file);
+    if (const auto found = m_decoded.constFind(name); found != m_decoded.constEnd())
+        return *found;
 
     QByteArray data = contents(m_root + name);
     if (data.isNull())
@@ -85,6 +87,7 @@ QImage PictureLibrary::image(std::string_view file)
     // made from it at its own size then shares its pixels instead of copying them.
     if (image.hasAlphaChannel())
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    m_decoded.insert(name, image);
     return image;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QString>
 
@@ -20,8 +21,8 @@ private:
     QString m_file;
 };
 
-// Decodes the pictures built into the program. It keeps none of them: the
-// window keeps each picture once, in the form it draws it from.
+// Decodes the pictures built into the program, each one once. The window
+// shares the decoded pictures it keeps with the library.
 class PictureLibrary
 {
 public:
@@ -32,6 +33,7 @@ public:
 
 private:
     QString m_root;
+    QHash<QString, QImage> m_decoded;
 };
 
 } // namespace kolvaro
