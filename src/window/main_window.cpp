@@ -63,7 +63,7 @@ void setThinSunkenFrame(QFrame *frame)
 
 // Every picture is decoded now, so that a broken one stops the game before
 // its window opens; one hidden at start is scaled only when first shown.
-QLabel *pictureElement(const ElementDesign &design, QImage image, QWidget *parent)
+QLabel *pictureElement(const ElementDesign &design, const QImage &image, QWidget *parent)
 {
     // A picture drawn at its natural size is exactly its element: any other
     // size means the picture is not the one the window was designed around.
