@@ -210,7 +210,7 @@ void printMachine(int runs)
     char date[32];
     const std::time_t now = std::time(nullptr);
     std::strftime(date, sizeof date, "%Y-%m-%d", std::localtime(&now));
-    std::printf("Kolvaro benchmarks, %s: %u cores (%s); %d runs each, game and reference alternating\n\n",
+    std::printf("Kolvaro benchmarks, %s: %u cores (%s); %d runs each, the three programs in turn\n\n",
                 date, std::thread::hardware_concurrency(), cpuModel().c_str(), runs);
     std::printf("  %-40s %10s %10s %10s\n", "", "min", "median", "max");
 }
