@@ -5,6 +5,7 @@
 #include "font_families.h"
 #include "picture_button.h"
 #include "picture_library.h"
+#include "window_frame.h"
 
 #include <QEvent>
 #include <QFont>
@@ -111,6 +112,8 @@ MainWindow::MainWindow(PictureLibrary &pictures, QWidget *parent)
     setWindowIcon(QIcon(QPixmap::fromImage(pictures.image(windowDesign.icon))));
     m_backgroundImage = pictures.image(windowDesign.backgroundPicture);
     resize(windowDesign.clientWidth, windowDesign.clientHeight);
+    // Asked now, the window manager answers while the pictures are decoded.
+    askForFrame(*this);
 
     // Made back to front, so that each element lies in front of those made before it.
     for (const ElementDesign &design : roster | std::views::reverse) {
