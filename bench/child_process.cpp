@@ -28,7 +28,13 @@ std::string procFile(pid_t pid, const char *name)
 } // namespace
 
 ChildProcess::ChildProcess(const std::string &program, const std::string &errorLog)
+    : ChildProcess(std::vector<std::string>{program}, errorLog)
 {
+}
+
+ChildProcess::ChildProcess(const std::vector<std::string> &command, const std::string &errorLog)
+{
+    const std::string &program = command.at(0);
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         throw std::system_error(errno, std::generic_category(), "pipe");
@@ -40,9 +46,12 @@ ChildProcess::ChildProcess(const std::string &program, const std::string &errorL
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
 
-    char *argv[] = {const_cast<char *>(program.c_str()), nullptr};
+    std::vector<char *> argv;
+    for (const std::string &word : command)
+        argv.push_back(const_cast<char *>(word.c_str()));
+    argv.push_back(nullptr);
     m_started = Clock::now();
-    const int error = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, environ);
+    const int error = posix_spawnp(&m_pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     m_output = pipeEnds[0];

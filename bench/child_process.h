@@ -17,6 +17,8 @@ public:
     // Starts `program` with its stderr appended to `errorLog`; started() is
     // the moment just before it was spawned.
     ChildProcess(const std::string &program, const std::string &errorLog);
+    // The same for a command with arguments: its first word is the program.
+    ChildProcess(const std::vector<std::string> &command, const std::string &errorLog);
     ~ChildProcess(); // ends the program where it still runs
 
     ChildProcess(const ChildProcess &) = delete;

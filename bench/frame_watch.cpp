@@ -57,14 +57,21 @@ FrameWatch::FrameWatch()
         m_connection, xcb_damage_query_version(m_connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
         nullptr));
 
-    const char pidName[] = "_NET_WM_PID";
-    auto atom = own(xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, 0, sizeof pidName - 1, pidName), nullptr));
-    m_pidAtom = atom ? atom->atom : 0;
+    m_pidAtom = atom("_NET_WM_PID");
+    m_protocolsAtom = atom("WM_PROTOCOLS");
+    m_deleteWindowAtom = atom("WM_DELETE_WINDOW");
 
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(m_connection);
+}
+
+xcb_atom_t FrameWatch::atom(std::string_view name)
+{
+    auto reply = own(xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
+        nullptr));
+    return reply ? reply->atom : 0;
 }
 
 FrameWatch::~FrameWatch()
@@ -309,6 +316,19 @@ void FrameWatch::pause(Clock::time_point until)
 {
     while (Clock::now() < until)
         takeEvents(until);
+}
+
+void FrameWatch::close(xcb_window_t window)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = m_protocolsAtom;
+    message.data.data32[0] = m_deleteWindowAtom;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(m_connection, false, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+    xcb_flush(m_connection);
 }
 
 bool FrameWatch::waitForGone(xcb_window_t window, Clock::time_point deadline)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -71,6 +72,9 @@ public:
     // Keeps taking events (so none pile up) until `until`.
     void pause(Clock::time_point until);
 
+    // Asks the window to close, as its close button does (WM_DELETE_WINDOW).
+    void close(xcb_window_t window);
+
     // Waits for the window to be destroyed.
     bool waitForGone(xcb_window_t window, Clock::time_point deadline);
 
@@ -91,11 +95,14 @@ private:
     void takeQueuedEvents(Clock::time_point at);
     void watch(xcb_window_t window, int width, int height);
     pid_t pidOf(xcb_window_t window);
+    xcb_atom_t atom(std::string_view name);
 
     xcb_connection_t *m_connection = nullptr;
     xcb_window_t m_root = 0;
     std::pair<std::int16_t, std::int16_t> m_corner{0, 0};
     xcb_atom_t m_pidAtom = 0;
+    xcb_atom_t m_protocolsAtom = 0;
+    xcb_atom_t m_deleteWindowAtom = 0;
     std::uint8_t m_damageEvents = 0;
     std::unordered_map<xcb_window_t, Watched> m_windows;
 };

@@ -1,7 +1,7 @@
-// Times the parts of the game's start in one fresh process, the way runGame
-// does them: the toolkit and its connection to the display, decoding every
-// picture of the window, and building the window from pictures already
-// decoded. Prints one line:
+// Times the parts of the game's start in one fresh process: the toolkit and
+// its connection to the display, decoding every picture of the window once
+// (loading the decoders with the first), and building the window, which
+// decodes its pictures again, with the decoders loaded. Prints one line:
 // "toolkit=MS decode=MS window=MS".
 #include "main_window.h"
 #include "picture_library.h"

@@ -10,9 +10,31 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 namespace kolvaro {
 namespace {
+
+bool soundLibraryLoaded()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::stringstream text;
+    text << maps.rdbuf();
+    return text.str().find("libcanberra.so") != std::string::npos;
+}
+
+// Declared first, so that it runs before any other alert in this process.
+TEST(SystemAlertSound, LoadsTheSoundLibraryAtTheFirstAlertNotBefore)
+{
+    ASSERT_FALSE(soundLibraryLoaded()) << "the program is linked to libcanberra or loads it at start";
+    int fallbackRung = 0;
+    SystemAlertSound alert([&] { ++fallbackRung; });
+    EXPECT_FALSE(soundLibraryLoaded()) << "loaded before the first alert";
+    alert.sound();
+    EXPECT_TRUE(soundLibraryLoaded()) << "the first alert did not load libcanberra";
+}
 
 TEST(SystemAlertSoundWithoutSound, RingsTheFallbackForEveryAlertWithoutDelay)
 {

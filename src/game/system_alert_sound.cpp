@@ -3,10 +3,53 @@
 #include "application_identity.h"
 
 #include <canberra.h>
+#include <dlfcn.h>
 
+#include <optional>
 #include <utility>
 
 namespace kolvaro {
+
+namespace {
+
+struct SoundLibrary
+{
+    decltype(&ca_context_create) create;
+    decltype(&ca_context_destroy) destroy;
+    decltype(&ca_context_change_props) changeProps;
+    decltype(&ca_context_open) open;
+    decltype(&ca_context_play) play;
+};
+
+template<typename Function>
+bool resolve(void *library, const char *name, Function &function)
+{
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// libcanberra and the libraries it needs are loaded at the first alert, not
+// with the program: loading them took a noticeable part of the start, and
+// many games end without a seven. Loaded once, and kept.
+const SoundLibrary *soundLibrary()
+{
+    static const std::optional<SoundLibrary> loaded = []() -> std::optional<SoundLibrary> {
+        void *library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return std::nullopt;
+        SoundLibrary functions{};
+        if (!resolve(library, "ca_context_create", functions.create)
+            || !resolve(library, "ca_context_destroy", functions.destroy)
+            || !resolve(library, "ca_context_change_props", functions.changeProps)
+            || !resolve(library, "ca_context_open", functions.open)
+            || !resolve(library, "ca_context_play", functions.play))
+            return std::nullopt;
+        return functions;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+} // namespace
 
 SystemAlertSound::SystemAlertSound(std::function<void()> fallback)
     : m_fallback(std::move(fallback))
@@ -16,7 +59,7 @@ SystemAlertSound::SystemAlertSound(std::function<void()> fallback)
 SystemAlertSound::~SystemAlertSound()
 {
     if (m_context)
-        ca_context_destroy(m_context);
+        soundLibrary()->destroy(m_context);
 }
 
 void SystemAlertSound::sound()
@@ -32,22 +75,23 @@ bool SystemAlertSound::playThemeBell()
     // The context is opened on the first alert, not at start: most games
     // start without a seven, and opening a sound server connection costs time.
     if (!m_context) {
-        if (ca_context_create(&m_context) != CA_SUCCESS) {
+        const SoundLibrary *canberra = soundLibrary();
+        if (!canberra || canberra->create(&m_context) != CA_SUCCESS) {
             m_context = nullptr;
             m_themeUnavailable = true;
             return false;
         }
-        ca_context_change_props(m_context,
+        canberra->changeProps(m_context,
                                 CA_PROP_APPLICATION_NAME, "Kolvaro",
                                 CA_PROP_APPLICATION_ID, KOLVARO_APPLICATION_ID,
                                 nullptr);
-        if (ca_context_open(m_context) != CA_SUCCESS) {
+        if (canberra->open(m_context) != CA_SUCCESS) {
             m_themeUnavailable = true;
             return false;
         }
     }
     // ca_context_play queues the sound and returns; it never waits for it to end.
-    const int result = ca_context_play(m_context, 0,
+    const int result = soundLibrary()->play(m_context, 0,
                                        CA_PROP_EVENT_ID, "bell-window-system",
                                        CA_PROP_EVENT_DESCRIPTION, "Kolvaro: a seven came up",
                                        nullptr);

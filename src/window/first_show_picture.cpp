@@ -12,13 +12,22 @@ FirstShowPicture::FirstShowPicture(Preparation prepare, QWidget *parent)
 
 void FirstShowPicture::prepare()
 {
-    if (const Preparation pending = std::exchange(m_prepare, nullptr))
-        setPixmap(pending(*this));
+    if (m_ready && pixmap().devicePixelRatio() == devicePixelRatioF())
+        return;
+    setPixmap(m_prepare(*this));
+    m_ready = true;
+}
+
+void FirstShowPicture::matchDevicePixelRatio()
+{
+    // One out of view is made again when next shown.
+    if (m_ready && isVisible())
+        prepare();
 }
 
 void FirstShowPicture::showEvent(QShowEvent *event)
 {
-    prepare();
+    prepare(); // also one made before its window was placed on a screen of another scale
     QLabel::showEvent(event);
 }
 

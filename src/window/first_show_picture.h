@@ -9,7 +9,7 @@ namespace kolvaro {
 
 // A picture scaled for the screen when it is first shown, not at start: most
 // of the window's pictures are hidden then, and scaling them would only delay
-// the first frame.
+// the first frame. It is scaled again when the screen's pixels change size.
 class FirstShowPicture : public QLabel
 {
     Q_OBJECT
@@ -19,14 +19,20 @@ public:
 
     FirstShowPicture(Preparation prepare, QWidget *parent);
 
-    // Makes the picture ready now, if it is not yet.
+    // Makes the picture ready now for the widget's device pixel ratio, if it
+    // is not yet.
     void prepare();
+
+    // Makes the picture again where it was made for another device pixel
+    // ratio: now if it is in view, else when next shown.
+    void matchDevicePixelRatio();
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     Preparation m_prepare;
+    bool m_ready = false;
 };
 
 } // namespace kolvaro

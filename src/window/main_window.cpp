@@ -2,17 +2,23 @@
 
 #include "accessible_text.h"
 #include "first_show_picture.h"
+#include "font_families.h"
 #include "maximise_refusal.h"
 #include "picture_button.h"
 #include "picture_library.h"
+#include "window_frame.h"
 
+#include <QEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 
 #include <ranges>
+#include <utility>
 
 namespace kolvaro {
 
@@ -31,7 +37,7 @@ QString toQString(std::string_view text)
 QFont toFont(const FontDesign &design)
 {
     QFont font;
-    font.setFamilies({toQString(design.family), toQString(design.metricTwin)});
+    font.setFamilies(fontFamilies(design));
     font.setPixelSize(design.pixelSize);
     font.setBold(true);
     return font;
@@ -105,13 +111,14 @@ MainWindow::MainWindow(PictureLibrary &pictures, QWidget *parent)
 {
     setWindowTitle(toQString(windowDesign.caption));
     setWindowIcon(QIcon(QPixmap::fromImage(pictures.image(windowDesign.icon))));
-    const QImage background = pictures.image(windowDesign.backgroundPicture);
-    m_background = scaledPicture(background, background.size(), devicePixelRatioF());
+    m_backgroundImage = pictures.image(windowDesign.backgroundPicture);
     resize(windowDesign.clientWidth, windowDesign.clientHeight);
     // Larger shows the background colour beyond the design; smaller would cut
     // the design off, and maximised would only show more of that colour.
     setMinimumSize(windowDesign.clientWidth, windowDesign.clientHeight);
     new MaximiseRefusal(*this);
+    // Asked now, the window manager answers while the pictures are decoded.
+    askForFrame(*this);
 
     // Made back to front, so that each element lies in front of those made before it.
     for (const ElementDesign &design : roster | std::views::reverse) {
@@ -124,6 +131,35 @@ MainWindow::MainWindow(PictureLibrary &pictures, QWidget *parent)
 
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(element(tabOrder[i - 1]), element(tabOrder[i]));
+
+    // A move to another screen reaches the widgets as an event; a change of
+    // scale on the same screen only as the screen's signal.
+    for (QScreen *screen : QGuiApplication::screens())
+        watchScreenScale(screen);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, &MainWindow::watchScreenScale);
+}
+
+void MainWindow::watchScreenScale(QScreen *screen)
+{
+    connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] {
+        matchDevicePixelRatio();
+        update();
+    });
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal)
+        matchDevicePixelRatio(); // before the window is drawn again on its new screen
+    return QWidget::event(event);
+}
+
+void MainWindow::matchDevicePixelRatio()
+{
+    // The background and the button faces are checked each time they are drawn.
+    for (QWidget *widget : m_elements)
+        if (auto *picture = qobject_cast<FirstShowPicture *>(widget))
+            picture->matchDevicePixelRatio();
 }
 
 QWidget *MainWindow::createElement(const ElementDesign &design, PictureLibrary &pictures)
@@ -180,6 +216,9 @@ std::string MainWindow::text(Element numberBox) const
 
 void MainWindow::paintEvent(QPaintEvent *)
 {
+    const qreal ratio = devicePixelRatioF();
+    if (m_background.isNull() || m_background.devicePixelRatio() != ratio)
+        m_background = scaledPicture(m_backgroundImage, m_backgroundImage.size(), ratio);
     QPainter painter(this);
     painter.fillRect(rect(), toColour(windowDesign.background));
     painter.drawPixmap(0, 0, m_background);

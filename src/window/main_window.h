@@ -11,6 +11,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QScreen;
 
 namespace kolvaro {
 
@@ -23,8 +24,8 @@ class MainWindow : public QWidget, public ElementState
     Q_OBJECT
 
 public:
-    // Throws PictureError where a picture cannot be decoded. Pictures hidden
-    // at start are decoded from `pictures` when first shown: it must outlive the window.
+    // Throws PictureError where a picture cannot be decoded. Every picture is
+    // decoded here and kept, to be drawn again for a screen of another scale.
     explicit MainWindow(PictureLibrary &pictures, QWidget *parent = nullptr);
 
     QWidget *element(Element element) const;
@@ -35,12 +36,18 @@ public:
     std::string text(Element numberBox) const override;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Every picture drawn again where the window's device pixel ratio changed.
+    void matchDevicePixelRatio();
+    void watchScreenScale(QScreen *screen);
+
     QWidget *createElement(const ElementDesign &design, PictureLibrary &pictures);
     QLabel *numberBox(Element element) const;
 
+    QImage m_backgroundImage;
     QPixmap m_background;
     std::array<QWidget *, elementCount> m_elements{};
 };

@@ -47,14 +47,17 @@ PictureButton::PictureButton(const QString &caption, const QImage &face, const Q
     setAttribute(Qt::WA_Hover);
 }
 
-void PictureButton::resizeEvent(QResizeEvent *event)
+// Scaled once for the button's size and the screen's pixels, when first
+// drawn, and again only when either changes.
+const QPixmap &PictureButton::scaledFace()
 {
-    QPushButton::resizeEvent(event);
-    // Scaled once for the button's size, not at every repaint.
     const qreal ratio = devicePixelRatioF();
-    m_scaledFace = QPixmap::fromImage(m_face.scaled(size() * ratio, Qt::IgnoreAspectRatio,
-                                                    Qt::SmoothTransformation));
-    m_scaledFace.setDevicePixelRatio(ratio);
+    const QSize pixels = size() * ratio;
+    if (m_scaledFace.isNull() || m_scaledFace.devicePixelRatio() != ratio || m_scaledFace.size() != pixels) {
+        m_scaledFace = QPixmap::fromImage(m_face.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_scaledFace.setDevicePixelRatio(ratio);
+    }
+    return m_scaledFace;
 }
 
 void PictureButton::paintEvent(QPaintEvent *)
@@ -66,7 +69,7 @@ void PictureButton::paintEvent(QPaintEvent *)
     const QPoint sink = down ? QPoint(1, 1) : QPoint();
 
     painter.fillRect(area, m_backColour);
-    painter.drawPixmap(sink, m_scaledFace);
+    painter.drawPixmap(sink, scaledFace());
     if (down)
         painter.fillRect(area, QColor(0, 0, 0, 40));
     else if (underMouse())

@@ -18,9 +18,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    const QPixmap &scaledFace();
+
     QImage m_face;
     QPixmap m_scaledFace;
     QColor m_backColour;

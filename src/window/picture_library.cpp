@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QResource>
 
 #include <utility>
 
@@ -42,6 +43,19 @@ QString toQString(std::string_view file)
     return QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
 }
 
+// A picture built into the program is read where it lies; one in a folder is read in.
+QByteArray contents(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray data = file.readAll();
+    return data.isNull() ? QByteArray("") : data;
+}
+
 } // namespace
 
 QImage PictureLibrary::image(std::string_view file)
@@ -50,10 +64,9 @@ QImage PictureLibrary::image(std::string_view file)
     if (const auto found = m_decoded.constFind(name); found != m_decoded.constEnd())
         return *found;
 
-    QFile source(m_root + name);
-    if (!source.open(QIODevice::ReadOnly))
+    QByteArray data = contents(m_root + name);
+    if (data.isNull())
         throw PictureError(name, QStringLiteral("it is missing"));
-    QByteArray data = source.readAll();
 
     // The toolkit lists its decoders by scanning its plugins: once is enough.
     static const QList<QByteArray> decodable = QImageReader::supportedImageFormats();
@@ -70,6 +83,10 @@ QImage PictureLibrary::image(std::string_view file)
     QImage image = reader.read();
     if (image.isNull())
         throw PictureError(name, reader.errorString());
+    // Kept in the form the screen draws, converted where it lies: a pixmap
+    // made from it at its own size then shares its pixels instead of copying them.
+    if (image.hasAlphaChannel())
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
     m_decoded.insert(name, image);
     return image;
 }

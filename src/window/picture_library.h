@@ -21,7 +21,8 @@ private:
     QString m_file;
 };
 
-// Decodes the pictures built into the program, each one once.
+// Decodes the pictures built into the program, each one once. The window
+// shares the decoded pictures it keeps with the library.
 class PictureLibrary
 {
 public:

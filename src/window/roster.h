@@ -18,7 +18,7 @@ struct Rgb
 struct FontDesign
 {
     std::string_view family;
-    std::string_view metricTwin; // used where the family is not installed
+    std::string_view metricTwin; // the same letter widths under a free licence
     int pixelSize = 0;
 };
 

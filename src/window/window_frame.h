@@ -6,6 +6,11 @@ class QWidget;
 
 namespace kolvaro {
 
+// Makes the native window of the not yet shown `window` now, and asks the
+// window manager for the frame it will give it, without waiting: the answer
+// comes while the rest of the window is built, and placeCentred() takes it.
+void askForFrame(QWidget &window);
+
 // The frame the window manager will put around `window`, known before the
 // window is first shown. Empty where the platform cannot tell in advance.
 QMargins expectedFrameMargins(QWidget &window);

@@ -1,0 +1,13 @@
+#include "font_families.h"
+
+namespace kolvaro {
+
+// Free desktops carry the metric twins (Liberation) far more often than the
+// design's own families, which only an extra package installs.
+QStringList fontFamilies(const FontDesign &design)
+{
+    return {QString::fromUtf8(design.metricTwin.data(), static_cast<qsizetype>(design.metricTwin.size())),
+            QString::fromUtf8(design.family.data(), static_cast<qsizetype>(design.family.size()))};
+}
+
+} // namespace kolvaro

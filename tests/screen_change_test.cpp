@@ -1,0 +1,106 @@
+// The window moved between two screens of different scale (Qt's offscreen
+// platform with the screens of support/two-screens.json): every picture, the
+// button faces and the background included, is drawn again in the new
+// screen's pixels, exactly as in a window that started on that screen.
+#include "main_window.h"
+#include "picture_library.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace kolvaro {
+namespace {
+
+QScreen *screenScaled(qreal ratio)
+{
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->devicePixelRatio() == ratio)
+            return screen;
+    return nullptr;
+}
+
+// The offscreen platform moves a window to another screen when told to; the
+// window is placed inside that screen too, so that nothing moves it back.
+void placeOn(QWidget &window, QScreen *screen)
+{
+    window.move(screen->geometry().topLeft() + QPoint(40, 40));
+    window.setScreen(screen);
+}
+
+// In view: the pictures shown at start and the first task. Made ready at the
+// first scale, then hidden: the second task.
+std::unique_ptr<MainWindow> windowOn(QScreen *screen, PictureLibrary &pictures)
+{
+    auto window = std::make_unique<MainWindow>(pictures);
+    placeOn(*window, screen);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->setShown(Element::Image2, true);
+    window->setShown(Element::Image2, false);
+    window->setShown(Element::Image1, true);
+    return window;
+}
+
+QImage grabWithoutFocus(MainWindow &window)
+{
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus(); // only one window can show it
+    return window.grab().toImage();
+}
+
+struct Move
+{
+    qreal from;
+    qreal to;
+};
+
+class ScreenChange : public ::testing::TestWithParam<Move>
+{
+};
+
+TEST_P(ScreenChange, DrawsEveryPictureAgainAsIfStartedOnTheNewScreen)
+{
+    QScreen *from = screenScaled(GetParam().from);
+    QScreen *to = screenScaled(GetParam().to);
+    ASSERT_TRUE(from && to) << "run on the offscreen platform with support/two-screens.json";
+    PictureLibrary pictures;
+
+    const auto moved = windowOn(from, pictures);
+    ASSERT_EQ(moved->devicePixelRatioF(), GetParam().from);
+    placeOn(*moved, to);
+    ASSERT_EQ(moved->devicePixelRatioF(), GetParam().to);
+
+    for (Element element : {Element::Image1, Element::Image8, Element::Image9, Element::Image10}) {
+        const auto *label = static_cast<QLabel *>(moved->element(element));
+        EXPECT_EQ(label->pixmap().devicePixelRatio(), GetParam().to) << elementName(element);
+        EXPECT_EQ(label->pixmap().size(), label->contentsRect().size() * GetParam().to) << elementName(element);
+    }
+
+    const auto started = windowOn(to, pictures);
+    ASSERT_EQ(started->devicePixelRatioF(), GetParam().to);
+    EXPECT_EQ(grabWithoutFocus(*moved), grabWithoutFocus(*started))
+        << "the moved window differs from one started on its new screen";
+
+    // Hidden when it moved, and drawn for the new screen when shown again.
+    moved->setShown(Element::Image2, true);
+    const auto *again = static_cast<QLabel *>(moved->element(Element::Image2));
+    EXPECT_EQ(again->pixmap().devicePixelRatio(), GetParam().to);
+    EXPECT_EQ(again->pixmap().size(), again->contentsRect().size() * GetParam().to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kolvaro, ScreenChange, ::testing::Values(Move{1, 2}, Move{2, 1}),
+                         [](const ::testing::TestParamInfo<Move> &move) {
+                             return "From" + std::to_string(int(move.param.from)) + "xTo"
+                                 + std::to_string(int(move.param.to)) + "x";
+                         });
+
+} // namespace
+} // namespace kolvaro
