@@ -105,7 +105,7 @@ TEST_F(ScreenReader, CreditNamesTheVersionThatTheProgramCarries)
         << description(Element::Image17).toStdString();
 }
 
-TEST_F(ScreenReader, HearsTheDrawnNumbersAndOnlyTheTasksThatCameUp)
+TEST_F(ScreenReader, HearsTheDrawnNumbersAndOnlyTheTaskInFront)
 {
     for (Element box : numberBoxes)
         EXPECT_EQ(name(box), QString()) << elementName(box);
@@ -123,7 +123,7 @@ TEST_F(ScreenReader, HearsTheDrawnNumbersAndOnlyTheTasksThatCameUp)
     for (Element picture : taskPictures)
         if (inView(picture))
             tasksInView << description(picture);
-    EXPECT_EQ(tasksInView, QStringList({"Dej polibek", "Masáž ramen"}));
+    EXPECT_EQ(tasksInView, QStringList({"Masáž ramen"})); // 21 lies in front of 7
 }
 
 TEST_F(ScreenReader, HearsTheAboutPanelOnlyOnceItIsShown)
