@@ -60,6 +60,50 @@ private:
     Element m_element;
 };
 
+// What the last click brought up, in words, for a reader to speak at once:
+// Orca presents a notification the moment it starts showing, and leaves the
+// focus where it is. It never shows on screen, so it stays out of the
+// window's children and out of a reader's review of the window.
+class ClickNotice : public QAccessibleInterface
+{
+public:
+    explicit ClickNotice(QAccessibleInterface *window)
+        : m_window(window)
+    {
+    }
+
+    void announce(const QString &text)
+    {
+        m_text = text;
+        QAccessibleEvent showing(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&showing);
+        QAccessibleEvent gone(this, QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&gone);
+    }
+
+    bool isValid() const override { return m_window->isValid(); }
+    QObject *object() const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return m_window; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+
+private:
+    QAccessibleInterface *m_window;
+    QString m_text;
+};
+
 // The window's elements in reading order, and what a reader was last told of them.
 class WindowAccessible : public QAccessibleWidget
 {
@@ -87,12 +131,28 @@ public:
         return -1;
     }
 
+    ~WindowAccessible() override
+    {
+        if (m_notice)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(m_notice));
+    }
+
     void reportView();
+
+    void announce(const QString &text)
+    {
+        if (!m_notice) {
+            m_notice = new ClickNotice(this);
+            QAccessible::registerAccessibleInterface(m_notice);
+        }
+        m_notice->announce(text);
+    }
 
 private:
     const MainWindow &game() const { return *static_cast<const MainWindow *>(widget()); }
 
     ElementFlags m_reportedInView;
+    ClickNotice *m_notice = nullptr;
 };
 
 // Qt tells a reader only that a picture starts or stops showing, never that
@@ -103,18 +163,18 @@ void WindowAccessible::reportView()
 {
     auto *self = const_cast<MainWindow *>(&game());
     const ElementFlags inView = inViewNow(*self);
-    bool renewed = false;
     for (const ElementDesign &design : roster) {
         if (design.kind != Kind::Picture)
             continue;
         QWidget *picture = self->element(design.element);
         const bool now = flag(inView, design.element);
         if (now && !flag(m_reportedInView, design.element)) {
+            QAccessibleEvent gone(picture, QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&gone);
             QAccessible::deleteAccessibleInterface(
                 QAccessible::uniqueId(QAccessible::queryAccessibleInterface(picture)));
-            renewed = true;
-            QAccessibleEvent shown(picture, QAccessible::ObjectShow);
-            QAccessible::updateAccessibility(&shown);
+            QAccessibleEvent made(picture, QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&made);
         } else if (!now && !picture->isHidden()) {
             // Shown, but behind another picture: Qt reported it as showing.
             QAccessibleEvent covered(picture, QAccessible::ObjectHide);
@@ -122,10 +182,6 @@ void WindowAccessible::reportView()
         }
     }
     m_reportedInView = inView;
-    if (renewed) {
-        QAccessibleEvent reordered(self, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&reordered);
-    }
 }
 
 QAccessibleInterface *accessibleElement(const QString &, QObject *object)
@@ -184,19 +240,12 @@ void reportClick(MainWindow &window, Element button)
 {
     if (!QAccessible::isActive())
         return;
-    if (auto *reader = dynamic_cast<WindowAccessible *>(QAccessible::queryAccessibleInterface(&window)))
-        reader->reportView();
-
-    // Qt has no announcement of its own here; a reader speaks a new
-    // description of the focused object at once. Put back at once, so the
-    // button is named as before when the focus comes back to it.
-    const QString outcome = clickOutcome(window, button);
-    QWidget *clicked = window.element(button);
-    if (outcome.isEmpty())
+    auto *reader = dynamic_cast<WindowAccessible *>(QAccessible::queryAccessibleInterface(&window));
+    if (!reader)
         return;
-    const QString kept = clicked->accessibleDescription();
-    clicked->setAccessibleDescription(outcome);
-    clicked->setAccessibleDescription(kept);
+    reader->reportView();
+    if (const QString outcome = clickOutcome(window, button); !outcome.isEmpty())
+        reader->announce(outcome);
 }
 
 } // namespace kolvaro
