@@ -82,7 +82,7 @@ def game_window():
 ROLES = ([pyatspi.ROLE_IMAGE] + [pyatspi.ROLE_LABEL] * 3 + [pyatspi.ROLE_IMAGE] * 16
          + [pyatspi.ROLE_PUSH_BUTTON] * 3)
 ALWAYS_SHOWING = {0, 1, 2, 3, 4, 20, 21, 22}
-RULES_SHOWING = ALWAYS_SHOWING | {17, 18, 19}
+RULES_SHOWING = ALWAYS_SHOWING | {16, 17, 18, 19}
 ABOUT_SHOWING = ALWAYS_SHOWING | {5, 6, 7, 8}
 
 
