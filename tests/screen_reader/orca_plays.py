@@ -20,6 +20,11 @@ TASKS = {
 }
 ABOUT = ("Kolvaro je hra pro dva. Stiskni Hra a nech čísla rozhodnout, co přijde. "
          "Buďte k sobě něžní, smějte se a hrajte spolu. Ať vás hra baví! Kolvaro 1.00 · © 2026")
+TITLE = "Kolvaro, hra pro dva"
+RULES = ("Pravidla:", "Padne-li v kterémkoli okénku sedmička nebo její násobek,",
+         "obrázek ti ukáže, co udělat partnerovi.")
+ABOUT_NOTES = ("Kolvaro je hra pro dva. Stiskni Hra a nech čísla rozhodnout, co přijde.",
+               "Buďte k sobě něžní, smějte se a hrajte spolu. Ať vás hra baví!", "Kolvaro 1.00 · © 2026")
 MOST_DRAWS = 40
 
 game_path = sys.argv[1]
@@ -36,7 +41,7 @@ def fail(message):
 def spoken():
     try:
         with open(log_path, encoding="utf-8", errors="replace") as log:
-            return re.findall(r"SPEECH OUTPUT: '(.*?)'(?=\s*(?:\{|$))", log.read(), re.MULTILINE)
+            return re.findall(r"SPEECH OUTPUT: '(.*?)'(?=\s*(?:\{|\[|None|$))", log.read(), re.MULTILINE)
     except FileNotFoundError:
         return []
 
@@ -65,6 +70,36 @@ def say_after(name, expected, seconds=20):
     key(name)
     heard = wait_until(lambda: expected(spoken()[before:]) and spoken()[before:], seconds)
     return heard or spoken()[before:]
+
+
+def quiet_after(keys, seconds=20):
+    """Presses `keys` and returns what Orca says until it falls silent."""
+    before = len(spoken())
+    subprocess.run(["xdotool", "key"] + keys, check=True)
+    deadline = time.monotonic() + seconds
+    count, still_since = before, time.monotonic()
+    while time.monotonic() < deadline:
+        time.sleep(0.1)
+        now = len(spoken())
+        if now != count:
+            count, still_since = now, time.monotonic()
+        elif now > before and time.monotonic() - still_since > 1.5:
+            break
+    return spoken()[before:]
+
+
+def check_flat_review(when, in_view, out_of_view):
+    """Orca's flat review reads the whole window: exactly what is in view."""
+    quiet_after(["KP_Subtract"])                # into flat review
+    heard = quiet_after(["KP_Add", "KP_Add"])   # read it all
+    quiet_after(["KP_Subtract"])                # back to the focus
+    print(f"{when}: flat review read {heard!r}")
+    for words in in_view:
+        if not says(heard, words):
+            fail(f"{when}: flat review missed {words!r}")
+    for words in out_of_view:
+        if says(heard, words):
+            fail(f"{when}: flat review read {words!r}, which is out of view")
 
 
 def game_window():
@@ -128,6 +163,9 @@ try:
         sys.exit("Orca did not start: " + repr(spoken()))
     time.sleep(1)  # Orca reads the desktop once it has spoken
 
+    # Orca reads the whole window once, every hidden picture too, before any draw.
+    check_flat_review("at start", [TITLE, *RULES, "Hra", "Konec"], [*TASKS.values(), *ABOUT_NOTES])
+
     for button in ("Konec", "O hře", "Hra"):
         heard = say_after("Tab", lambda said, b=button: says(said, b))
         if not says(heard, button):
@@ -151,6 +189,10 @@ try:
             fail(f"draw {draws}: expected {expected!r}, Orca said {heard!r}")
     if not task_seen:
         fail(f"no task came up in {MOST_DRAWS} draws")
+    else:
+        front = TASKS[multiples[-1]]
+        check_flat_review("after the task", [TITLE, *numbers, front, "Hra", "Konec"],
+                          [*RULES, *ABOUT_NOTES, *(t for t in TASKS.values() if t != front)])
 
     for button in ("Konec", "O hře"):
         heard = say_after("Tab", lambda said, b=button: says(said, b))
@@ -159,6 +201,7 @@ try:
     heard = say_after("space", lambda said: says(said, ABOUT))
     print(f"about: Orca said {heard!r}")
     check_tree("after 'i'", ABOUT_SHOWING)
+    check_flat_review("after 'i'", [TITLE, *ABOUT_NOTES, "Hra", "Konec"], [*RULES, *TASKS.values()])
     if not says(heard, ABOUT):
         fail(f"'i': expected the about text, Orca said {heard!r}")
 finally:
