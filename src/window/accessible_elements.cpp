@@ -24,7 +24,11 @@ std::optional<Element> elementNamed(const QString &name)
 
 ElementFlags inViewNow(const MainWindow &window)
 {
-    return elementsInView([&window](Element element) { return !window.element(element)->isHidden(); });
+    // Also while the window is still making its elements.
+    return elementsInView([&window](Element element) {
+        const QWidget *widget = window.element(element);
+        return widget && !widget->isHidden();
+    });
 }
 
 bool flag(const ElementFlags &flags, Element element)
