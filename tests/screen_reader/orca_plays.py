@@ -153,15 +153,18 @@ try:
         sys.exit("the game never showed up on the accessibility bus")
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Kolvaro$"],
                    check=True, stdout=subprocess.DEVNULL, timeout=20)
+    # A player starts Orca on a window that has the focus, on "Hra".
+    if not wait_until(lambda: game_window().getState().contains(pyatspi.STATE_ACTIVE)
+                      and game_window()[20].getState().contains(pyatspi.STATE_FOCUSED), 30):
+        sys.exit("the game's window never became active with the focus on Hra")
 
     check_tree("at start", RULES_SHOWING)
 
     # Orca comes after the game, as it does for a player who starts it late.
     orca = subprocess.Popen([os.path.join(here, "run-orca"), log_path],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    if not wait_until(lambda: "Screen reader on." in spoken(), 30):
-        sys.exit("Orca did not start: " + repr(spoken()))
-    time.sleep(1)  # Orca reads the desktop once it has spoken
+    if not wait_until(lambda: says(spoken(), "Hra push button"), 60):
+        sys.exit("Orca did not find the game: " + repr(spoken()))
 
     # Orca reads the whole window once, every hidden picture too, before any draw.
     check_flat_review("at start", [TITLE, *RULES, "Hra", "Konec"], [*TASKS.values(), *ABOUT_NOTES])
