@@ -99,7 +99,7 @@ TEST_F(ReaderListening, HearsEachDrawAsANoticeWhileTheFocusStaysOnHra)
     QTest::keyClick(window.element(Element::Command1), Qt::Key_Return);
 
     EXPECT_EQ(notices(), QStringList({"21, 48, 7. Masáž ramen", "3, 30, 45."}));
-    EXPECT_EQ(QApplication::focusWidget(), window.element(Element::Command1));
+    EXPECT_EQ(window.focusWidget(), window.element(Element::Command1));
 }
 
 TEST_F(ReaderListening, HearsTheAboutTextAsANotice)
