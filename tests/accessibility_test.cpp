@@ -1,6 +1,7 @@
 // What a screen reader gets from the real window, read through Qt's
 // accessibility interfaces as an assistive technology reads it.
 
+#include "accessible_elements.h"
 #include "alert_sound.h"
 #include "application_identity.h"
 #include "game.h"
@@ -105,7 +106,7 @@ TEST_F(ScreenReader, CreditNamesTheVersionThatTheProgramCarries)
         << description(Element::Image17).toStdString();
 }
 
-TEST_F(ScreenReader, HearsTheDrawnNumbersAndOnlyTheTasksThatCameUp)
+TEST_F(ScreenReader, HearsTheDrawnNumbersAndOnlyTheTaskInFront)
 {
     for (Element box : numberBoxes)
         EXPECT_EQ(name(box), QString()) << elementName(box);
@@ -123,7 +124,7 @@ TEST_F(ScreenReader, HearsTheDrawnNumbersAndOnlyTheTasksThatCameUp)
     for (Element picture : taskPictures)
         if (inView(picture))
             tasksInView << description(picture);
-    EXPECT_EQ(tasksInView, QStringList({"Dej polibek", "Masáž ramen"}));
+    EXPECT_EQ(tasksInView, QStringList({"Masáž ramen"})); // 21 lies in front of 7
 }
 
 TEST_F(ScreenReader, HearsTheAboutPanelOnlyOnceItIsShown)
@@ -135,6 +136,97 @@ TEST_F(ScreenReader, HearsTheAboutPanelOnlyOnceItIsShown)
         EXPECT_FALSE(description(picture).isEmpty()) << elementName(picture);
     }
 }
+
+TEST_F(ScreenReader, SeesEveryPictureAsAnImageWhetherDrawnYetOrNot)
+{
+    for (const Element picture : {Element::Image1, Element::Image7, Element::Image8, Element::Image9,
+                                  Element::Image10, Element::Image14, Element::Image15, Element::Image17}) {
+        EXPECT_EQ(reader(picture)->role(), QAccessible::Graphic) << elementName(picture);
+    }
+}
+
+TEST_F(ScreenReader, ReadsTheWindowInTheOrderOfTheScreen)
+{
+    QAccessibleInterface *whole = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_EQ(whole->childCount(), elementCount);
+    const std::vector<Element> expected{
+        Element::Image8, Element::Label1, Element::Label2, Element::Label3, Element::Image9,
+        Element::Image14, Element::Image15, Element::Image16, Element::Image17,
+        Element::Image7, Element::Image6, Element::Image5, Element::Image4, Element::Image3, Element::Image2,
+        Element::Image1, Element::Image10, Element::Image13, Element::Image11, Element::Image12,
+        Element::Command1, Element::Command2, Element::Command3};
+    for (int i = 0; i < elementCount; ++i) {
+        const Element element = expected[std::size_t(i)];
+        EXPECT_EQ(whole->child(i)->object(), window.element(element)) << i;
+        EXPECT_EQ(whole->indexOfChild(reader(element)), i) << elementName(element);
+        EXPECT_EQ(reader(element)->parent()->object(), &window) << elementName(element);
+    }
+}
+
+struct View
+{
+    const char *what;
+    std::vector<int> numbers; // drawn first, unless empty
+    bool about;              // then "i"
+    std::vector<Element> inView; // pictures of the panel in view
+    const char *spoken;
+};
+
+void PrintTo(const View &view, std::ostream *out)
+{
+    *out << view.what;
+}
+
+class WhatIsInView : public ScreenReader, public ::testing::WithParamInterface<View>
+{
+};
+
+// Only what a sighted player sees is showing: nothing behind the task in
+// front or the about panel, and what shows is what the reader is told.
+TEST_P(WhatIsInView, ShowsOnlyWhatTheEyeSees)
+{
+    const View &view = GetParam();
+    if (!view.numbers.empty()) {
+        random.scriptNumbers(view.numbers);
+        click(Element::Command1);
+        if (!view.about) {
+            EXPECT_EQ(clickOutcome(window, Element::Command1).toStdString(), view.spoken);
+        }
+    }
+    if (view.about) {
+        click(Element::Command3);
+        EXPECT_EQ(clickOutcome(window, Element::Command3).toStdString(), view.spoken);
+    }
+    const std::vector<Element> panel{Element::Image14, Element::Image15, Element::Image16, Element::Image17,
+                                     Element::Image7,  Element::Image6,  Element::Image5,  Element::Image4,
+                                     Element::Image3,  Element::Image2,  Element::Image1,  Element::Image10,
+                                     Element::Image13, Element::Image11, Element::Image12};
+    std::vector<Element> inViewNow;
+    for (Element picture : panel)
+        if (inView(picture))
+            inViewNow.push_back(picture);
+    EXPECT_EQ(inViewNow, view.inView);
+    for (Element always : {Element::Image8, Element::Image9, Element::Label1, Element::Command1})
+        EXPECT_TRUE(inView(always)) << elementName(always);
+}
+
+const std::vector<Element> rulesPanel{Element::Image10, Element::Image13, Element::Image11, Element::Image12};
+const std::vector<Element> aboutInView{Element::Image14, Element::Image15, Element::Image16, Element::Image17};
+constexpr const char *aboutWords =
+    "Kolvaro je hra pro dva. Stiskni Hra a nech čísla rozhodnout, co přijde. "
+    "Buďte k sobě něžní, smějte se a hrajte spolu. Ať vás hra baví! Kolvaro 1.00 · © 2026";
+
+INSTANTIATE_TEST_SUITE_P(
+    DrawsAndAbout, WhatIsInView,
+    ::testing::Values(
+        View{"AtStart", {}, false, rulesPanel, ""},
+        View{"NoMultiple", {1, 25, 45}, false, rulesPanel, "1, 25, 45."},
+        View{"OneTask", {14, 1, 25}, false, {Element::Image2}, "14, 1, 25. Obejmi partnera"},
+        View{"TwoTasksTheHigherInFront", {7, 10, 49}, false, {Element::Image7},
+             "7, 10, 49. Drž partnera za ruku"},
+        View{"AboutOverTheRules", {}, true, aboutInView, aboutWords},
+        View{"AboutOverATask", {42, 0, 0}, true, aboutInView, aboutWords}),
+    [](const auto &testCase) { return std::string(testCase.param.what); });
 
 } // namespace
 } // namespace kolvaro

@@ -1,5 +1,6 @@
 #include "game.h"
 
+#include "accessible_elements.h"
 #include "application_identity.h"
 #include "commands.h"
 #include "draw_numbers.h"
@@ -47,6 +48,7 @@ int runGame(char *programPath, PictureLibrary pictures)
     // The game takes no command line: the toolkit sees the program's name only.
     int argc = 1;
     char *argv[] = {programPath, nullptr};
+    stayReachableForScreenReaders();
     QApplication app(argc, argv);
     guard.toolkitStarted();
     QApplication::setApplicationName(QStringLiteral("Kolvaro"));

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "accessible_elements.h"
 #include "accessible_text.h"
 #include "first_show_picture.h"
 #include "font_families.h"
@@ -120,6 +121,8 @@ MainWindow::MainWindow(PictureLibrary &pictures, QWidget *parent)
     // Asked now, the window manager answers while the pictures are decoded.
     askForFrame(*this);
 
+    // Before the first element: Qt makes an element's accessible object as soon as it is named.
+    installAccessibleElements();
     // Made back to front, so that each element lies in front of those made before it.
     for (const ElementDesign &design : roster | std::views::reverse) {
         QWidget *widget = createElement(design, pictures);
@@ -191,7 +194,10 @@ QWidget *MainWindow::element(Element element) const
 void MainWindow::onClick(Element button, std::function<void()> operation)
 {
     connect(static_cast<QAbstractButton *>(element(button)), &QAbstractButton::clicked, this,
-            [operation = std::move(operation)] { operation(); });
+            [this, button, operation = std::move(operation)] {
+                operation();
+                reportClick(*this, button);
+            });
 }
 
 QLabel *MainWindow::numberBox(Element element) const

@@ -1,0 +1,132 @@
+// What a screen reader in another process is told as the game is played: the
+// events the real window sends while an assistive technology listens, caught
+// where Qt's accessibility bridge would put them on the bus. Runs on X with
+// the accessibility bus, and QT_LINUX_ACCESSIBILITY_ALWAYS_ON set as the game sets it.
+
+#include "alert_sound.h"
+#include "game.h"
+#include "main_window.h"
+#include "picture_library.h"
+#include "support/scripted_random.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace kolvaro {
+namespace {
+
+struct SilentAlert final : AlertSound
+{
+    void sound() override {}
+};
+
+// What a reader in another process is told as the game is played: every
+// event the window sends, as the accessibility bridge would pass it on.
+struct Told
+{
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+    QObject *object;
+    QAccessible::Id id;
+};
+
+std::vector<Told> told;
+
+void record(QAccessibleEvent *event)
+{
+    QAccessibleInterface *interface = event->accessibleInterface();
+    told.push_back({event->type(), interface ? interface->role() : QAccessible::NoRole,
+                    interface ? interface->text(QAccessible::Name) : QString(), event->object(),
+                    interface ? QAccessible::uniqueId(interface) : 0});
+}
+
+class ReaderListening : public ::testing::Test
+{
+protected:
+    ReaderListening()
+        : window(pictures)
+    {
+        bindCommands(window, random, alert);
+        window.show();
+        // Qt joins the accessibility bus a moment after start.
+        EXPECT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
+        QAccessible::installUpdateHandler(record);
+        told.clear();
+    }
+    ~ReaderListening() override { QAccessible::installUpdateHandler(nullptr); }
+
+    QAccessibleInterface *reader(Element element) const
+    {
+        return QAccessible::queryAccessibleInterface(window.element(element));
+    }
+    void click(Element button) { QTest::mouseClick(window.element(button), Qt::LeftButton); }
+
+    QStringList notices() const
+    {
+        QStringList spoken;
+        for (const Told &event : told)
+            if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification)
+                spoken << event.name;
+        return spoken;
+    }
+
+    bool toldThat(QAccessible::Event type, Element element) const
+    {
+        return std::any_of(told.begin(), told.end(), [&](const Told &event) {
+            return event.type == type && event.object == window.element(element);
+        });
+    }
+
+    PictureLibrary pictures;
+    MainWindow window;
+    testing::ScriptedRandom random;
+    SilentAlert alert;
+};
+
+TEST_F(ReaderListening, HearsEachDrawAsANoticeWhileTheFocusStaysOnHra)
+{
+    window.element(Element::Command1)->setFocus();
+    random.scriptNumbers({21, 48, 7});
+    QTest::keyClick(window.element(Element::Command1), Qt::Key_Space);
+    random.scriptNumbers({3, 30, 45});
+    QTest::keyClick(window.element(Element::Command1), Qt::Key_Return);
+
+    EXPECT_EQ(notices(), QStringList({"21, 48, 7. Masáž ramen", "3, 30, 45."}));
+    EXPECT_EQ(window.focusWidget(), window.element(Element::Command1));
+}
+
+TEST_F(ReaderListening, HearsTheAboutTextAsANotice)
+{
+    click(Element::Command3);
+    EXPECT_EQ(notices(), QStringList({"Kolvaro je hra pro dva. Stiskni Hra a nech čísla rozhodnout, co přijde. "
+                                      "Buďte k sobě něžní, smějte se a hrajte spolu. Ať vás hra baví! "
+                                      "Kolvaro 1.00 · © 2026"}));
+}
+
+// A reader that once saw a picture out of view keeps it invisible, whatever
+// Qt says later: a picture coming into view must be a new object to it, and
+// one shown behind another must be reported as not showing.
+TEST_F(ReaderListening, SeesAPictureComingIntoViewAfreshAndOneBehindAnotherAsHidden)
+{
+    const QAccessible::Id before = QAccessible::uniqueId(reader(Element::Image3));
+    random.scriptNumbers({21, 48, 7});
+    click(Element::Command1);
+
+    EXPECT_NE(QAccessible::uniqueId(reader(Element::Image3)), before);
+    EXPECT_TRUE(toldThat(QAccessible::ObjectCreated, Element::Image3));
+    EXPECT_TRUE(toldThat(QAccessible::ObjectHide, Element::Image1)); // behind Image3
+    EXPECT_TRUE(toldThat(QAccessible::ObjectHide, Element::Image11)); // the rules under the task
+    EXPECT_FALSE(toldThat(QAccessible::ObjectCreated, Element::Image1));
+    EXPECT_EQ(reader(Element::Image3)->role(), QAccessible::Graphic);
+    EXPECT_EQ(reader(Element::Image3)->text(QAccessible::Description), "Masáž ramen");
+}
+
+} // namespace
+} // namespace kolvaro
