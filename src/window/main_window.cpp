@@ -81,8 +81,9 @@ QPixmap pictureFor(const QLabel &label, const QImage &image, Drawing drawing)
 
 // Every picture is decoded now, so that a broken one stops the game before
 // its window opens. One in view is kept decoded. One hidden at start is
-// released at once and decoded again from its bytes when first shown: they
-// are the program's own, so what decoded here decodes the same there.
+// released at once and decoded again from the same bytes when first shown:
+// they are the program's own (or read in once and kept, for pictures from a
+// folder), so what decoded here decodes the same there.
 QLabel *pictureElement(const ElementDesign &design, PictureLibrary &pictures, QWidget *parent)
 {
     FirstShowPicture::Preparation prepare;
