@@ -43,8 +43,9 @@ int main(int argc, char *argv[])
     decodeEveryPicture(pictures);
     const double decode = millisecondsSince(start);
 
+    kolvaro::PictureLibrary fresh; // the window decodes every picture again, not taking them from the first
     start = Clock::now();
-    kolvaro::MainWindow window(pictures);
+    kolvaro::MainWindow window(fresh);
     const double build = millisecondsSince(start);
 
     std::printf("toolkit=%.3f decode=%.3f window=%.3f\n", toolkit, decode, build);

@@ -1,5 +1,6 @@
-// Pictures hidden at start are scaled only when first shown: each must then
-// show its whole picture, never a blank.
+// Pictures hidden at start are decoded when the window is made but not kept,
+// and are decoded again and scaled only when first shown: each must then show
+// its whole picture, exactly as its file holds it, never a blank.
 #include "main_window.h"
 #include "picture_library.h"
 #include "roster.h"
@@ -9,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <set>
 #include <string>
+#include <string_view>
 
 namespace kolvaro {
 namespace {
@@ -52,6 +57,10 @@ TEST_P(HiddenPicture, ShowsItsWholePictureOnceRevealed)
                                                               : label->contentsRect().size();
     EXPECT_EQ(shown.deviceIndependentSize().toSize(), expected);
     EXPECT_FALSE(isBlank(shown));
+    const QImage decoded = pictures.encoded(design.picture).decode();
+    const QImage drawn = decoded.scaled(expected * shown.devicePixelRatio(), Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation);
+    EXPECT_EQ(shown.toImage().convertToFormat(drawn.format()), drawn) << "not the picture its file holds";
 
     window.setShown(GetParam(), false);
     window.setShown(GetParam(), true);
@@ -63,6 +72,55 @@ INSTANTIATE_TEST_SUITE_P(Kolvaro, HiddenPicture,
                                            Element::Image5, Element::Image6, Element::Image7, Element::Image14,
                                            Element::Image15, Element::Image16, Element::Image17),
                          [](const ::testing::TestParamInfo<Element> &test) { return std::string(elementName(test.param)); });
+
+// Bytes the program holds from the heap, the large blocks included.
+std::size_t heapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// The pictures decoded: those in view at start (the background and the button
+// faces included), or those hidden then.
+std::size_t decodedBytes(bool inView)
+{
+    std::set<std::string_view> files;
+    if (inView)
+        files.insert(windowDesign.backgroundPicture);
+    for (const ElementDesign &design : roster)
+        if (design.kind != Kind::NumberBox && design.shownAtStart == inView)
+            files.insert(design.picture);
+    PictureLibrary pictures;
+    std::size_t bytes = 0;
+    for (std::string_view file : files)
+        bytes += static_cast<std::size_t>(pictures.image(file).sizeInBytes());
+    return bytes;
+}
+
+// Kept decoded until shown, the tasks and the about panel would hold about
+// 3 MB, most of them perhaps never shown.
+TEST(HiddenPictures, AreNotKeptDecodedOnceTheWindowIsMade)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's heap is not the one measured here";
+#else
+    {
+        PictureLibrary pictures;
+        MainWindow first(pictures); // the toolkit's one-time allocations: styles, fonts, decoders
+    }
+    const std::size_t hidden = decodedBytes(false);
+    const std::size_t inView = decodedBytes(true);
+    ASSERT_GT(hidden, 2'000'000u);
+
+    const std::size_t before = heapInUse();
+    PictureLibrary pictures;
+    MainWindow window(pictures);
+    const std::size_t held = heapInUse() - before;
+
+    EXPECT_LT(held, inView + hidden / 2) << "held " << held << " bytes; the pictures in view take " << inView
+                                         << ", those hidden " << hidden;
+#endif
+}
 
 } // namespace
 } // namespace kolvaro

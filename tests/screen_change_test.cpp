@@ -36,7 +36,7 @@ void placeOn(QWidget &window, QScreen *screen)
 }
 
 // In view: the pictures shown at start and the first task. Made ready at the
-// first scale, then hidden: the second task.
+// first scale, then hidden: the second task. The others hidden and never made.
 std::unique_ptr<MainWindow> windowOn(QScreen *screen, PictureLibrary &pictures)
 {
     auto window = std::make_unique<MainWindow>(pictures);
@@ -89,11 +89,19 @@ TEST_P(ScreenChange, DrawsEveryPictureAgainAsIfStartedOnTheNewScreen)
     EXPECT_EQ(grabWithoutFocus(*moved), grabWithoutFocus(*started))
         << "the moved window differs from one started on its new screen";
 
-    // Hidden when it moved, and drawn for the new screen when shown again.
-    moved->setShown(Element::Image2, true);
-    const auto *again = static_cast<QLabel *>(moved->element(Element::Image2));
-    EXPECT_EQ(again->pixmap().devicePixelRatio(), GetParam().to);
-    EXPECT_EQ(again->pixmap().size(), again->contentsRect().size() * GetParam().to);
+    // Hidden when it moved, made for the old screen (the second task) or never
+    // made yet (the third): drawn for the new screen when shown, exactly as in
+    // the window started there.
+    for (Element element : {Element::Image2, Element::Image3}) {
+        moved->setShown(element, true);
+        started->setShown(element, true);
+        const auto *again = static_cast<QLabel *>(moved->element(element));
+        EXPECT_EQ(again->pixmap().devicePixelRatio(), GetParam().to) << elementName(element);
+        EXPECT_EQ(again->pixmap().size(), again->contentsRect().size() * GetParam().to) << elementName(element);
+        EXPECT_EQ(again->pixmap().toImage(),
+                  static_cast<QLabel *>(started->element(element))->pixmap().toImage())
+            << elementName(element);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kolvaro, ScreenChange, ::testing::Values(Move{1, 2}, Move{2, 1}),

@@ -64,22 +64,47 @@ void setThinSunkenFrame(QFrame *frame)
     frame->setPalette(palette);
 }
 
-// Every picture is decoded now, so that a broken one stops the game before
-// its window opens; one hidden at start is scaled only when first shown.
-QLabel *pictureElement(const ElementDesign &design, const QImage &image, QWidget *parent)
+// A picture drawn at its natural size is exactly its element: any other size
+// means the picture is not the one the window was designed around.
+void checkNaturalSize(const ElementDesign &design, const QImage &image)
 {
-    // A picture drawn at its natural size is exactly its element: any other
-    // size means the picture is not the one the window was designed around.
     if (design.drawing == Drawing::Natural && image.size() != QSize(design.width, design.height))
         throw PictureError(toQString(design.picture),
                            QStringLiteral("it is %1 x %2 pixels, not %3 x %4")
                                .arg(image.width()).arg(image.height()).arg(design.width).arg(design.height));
-    auto *label = new FirstShowPicture(
-        [image, drawing = design.drawing](const QLabel &self) {
-            const QSize size = drawing == Drawing::Natural ? image.size() : self.contentsRect().size();
-            return scaledPicture(image, size, self.devicePixelRatioF());
-        },
-        parent);
+}
+
+QPixmap pictureFor(const QLabel &label, const QImage &image, Drawing drawing)
+{
+    const QSize size = drawing == Drawing::Natural ? image.size() : label.contentsRect().size();
+    return scaledPicture(image, size, label.devicePixelRatioF());
+}
+
+// Every picture is decoded now, so that a broken one stops the game before
+// its window opens. One in view is kept decoded. One hidden at start is
+// released at once and decoded again from the same bytes when first shown:
+// they are the program's own (or read in once and kept, for pictures from a
+// folder), so what decoded here decodes the same there.
+QLabel *pictureElement(const ElementDesign &design, PictureLibrary &pictures, QWidget *parent)
+{
+    FirstShowPicture::Preparation prepare;
+    if (design.shownAtStart) {
+        const QImage image = pictures.image(design.picture);
+        checkNaturalSize(design, image);
+        prepare = [image, drawing = design.drawing](const QLabel &self) { return pictureFor(self, image, drawing); };
+    } else {
+        EncodedPicture encoded = pictures.encoded(design.picture);
+        checkNaturalSize(design, encoded.decode());
+        prepare = [encoded = std::move(encoded), drawing = design.drawing](const QLabel &self) {
+            try {
+                return pictureFor(self, encoded.decode(), drawing);
+            } catch (const PictureError &error) {
+                // Only where memory ran out: no event handler may throw.
+                qFatal("kolvaro: %s", error.what());
+            }
+        };
+    }
+    auto *label = new FirstShowPicture(std::move(prepare), parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(design.x, design.y, design.width, design.height);
     if (design.drawing == Drawing::StretchedWithBorder)
@@ -111,7 +136,8 @@ MainWindow::MainWindow(PictureLibrary &pictures, QWidget *parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(toQString(windowDesign.caption));
-    setWindowIcon(QIcon(QPixmap::fromImage(pictures.image(windowDesign.icon))));
+    // Decoded straight into the icon, which keeps it.
+    setWindowIcon(QIcon(QPixmap::fromImage(pictures.encoded(windowDesign.icon).decode())));
     m_backgroundImage = pictures.image(windowDesign.backgroundPicture);
     resize(windowDesign.clientWidth, windowDesign.clientHeight);
     // Larger shows the background colour beyond the design; smaller would cut
@@ -181,7 +207,7 @@ QWidget *MainWindow::createElement(const ElementDesign &design, PictureLibrary &
     case Kind::NumberBox:
         return numberBoxElement(design, this);
     case Kind::Picture:
-        return pictureElement(design, pictures.image(design.picture), this);
+        return pictureElement(design, pictures, this);
     }
     return nullptr;
 }

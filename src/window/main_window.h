@@ -25,7 +25,8 @@ class MainWindow : public QWidget, public ElementState
 
 public:
     // Throws PictureError where a picture cannot be decoded. Every picture is
-    // decoded here and kept, to be drawn again for a screen of another scale.
+    // decoded here; those in view are kept, to be drawn again for a screen of
+    // another scale, and those hidden are decoded again when first shown.
     explicit MainWindow(PictureLibrary &pictures, QWidget *parent = nullptr);
 
     QWidget *element(Element element) const;

@@ -58,35 +58,52 @@ QByteArray contents(const QString &path)
 
 } // namespace
 
+EncodedPicture::EncodedPicture(QString name, QByteArray data)
+    : m_name(std::move(name))
+    , m_data(std::move(data))
+{
+}
+
+QImage EncodedPicture::decode() const
+{
+    // The toolkit lists its decoders by scanning its plugins: once is enough.
+    static const QList<QByteArray> decodable = QImageReader::supportedImageFormats();
+    const QByteArray named = QFileInfo(m_name).suffix().toLower().toLatin1();
+    if (!decodable.contains(named))
+        throw PictureError(m_name, QStringLiteral("the toolkit has no decoder for %1 pictures "
+                                                  "(its image format plugins are missing)")
+                                       .arg(QString::fromLatin1(named)));
+    QByteArray data = m_data; // shared, not copied: the buffer only reads it
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true); // a picture is what its bytes say, whatever its name
+    if (!endsWhole(data, reader.format()))
+        throw PictureError(m_name, QStringLiteral("it is cut off or damaged"));
+    QImage image = reader.read();
+    if (image.isNull())
+        throw PictureError(m_name, reader.errorString());
+    // Kept in the form the screen draws, converted where it lies: a pixmap
+    // made from it at its own size then shares its pixels instead of copying them.
+    if (image.hasAlphaChannel())
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+EncodedPicture PictureLibrary::encoded(std::string_view file) const
+{
+    const QString name = toQString(file);
+    QByteArray data = contents(m_root + name);
+    if (data.isNull())
+        throw PictureError(name, QStringLiteral("it is missing"));
+    return EncodedPicture(name, std::move(data));
+}
+
 QImage PictureLibrary::image(std::string_view file)
 {
     const QString name = toQString(file);
     if (const auto found = m_decoded.constFind(name); found != m_decoded.constEnd())
         return *found;
-
-    QByteArray data = contents(m_root + name);
-    if (data.isNull())
-        throw PictureError(name, QStringLiteral("it is missing"));
-
-    // The toolkit lists its decoders by scanning its plugins: once is enough.
-    static const QList<QByteArray> decodable = QImageReader::supportedImageFormats();
-    const QByteArray named = QFileInfo(name).suffix().toLower().toLatin1();
-    if (!decodable.contains(named))
-        throw PictureError(name, QStringLiteral("the toolkit has no decoder for %1 pictures "
-                                                "(its image format plugins are missing)")
-                                     .arg(QString::fromLatin1(named)));
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true); // a picture is what its bytes say, whatever its name
-    if (!endsWhole(data, reader.format()))
-        throw PictureError(name, QStringLiteral("it is cut off or damaged"));
-    QImage image = reader.read();
-    if (image.isNull())
-        throw PictureError(name, reader.errorString());
-    // Kept in the form the screen draws, converted where it lies: a pixmap
-    // made from it at its own size then shares its pixels instead of copying them.
-    if (image.hasAlphaChannel())
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    QImage image = encoded(file).decode();
     m_decoded.insert(name, image);
     return image;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QString>
@@ -21,15 +22,33 @@ private:
     QString m_file;
 };
 
-// Decodes the pictures built into the program, each one once. The window
-// shares the decoded pictures it keeps with the library.
+// A picture's bytes as they are stored: where the picture is built into the
+// program, the program's own bytes, never copied.
+class EncodedPicture
+{
+public:
+    EncodedPicture(QString name, QByteArray data);
+
+    // Throws PictureError where the bytes cannot be decoded.
+    QImage decode() const;
+
+private:
+    QString m_name;
+    QByteArray m_data;
+};
+
+// Decodes the pictures built into the program. The window shares the decoded
+// pictures it keeps with the library.
 class PictureLibrary
 {
 public:
     explicit PictureLibrary(QString root = QStringLiteral(":/pictures/"));
 
-    // Throws PictureError where the picture cannot be decoded.
+    // Decoded once and kept. Throws PictureError where the picture cannot be decoded.
     QImage image(std::string_view file);
+
+    // Throws PictureError where the picture is missing; decoding is left to the caller.
+    EncodedPicture encoded(std::string_view file) const;
 
 private:
     QString m_root;
