@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 #include <QtGui/qguiapplication_platform.h>
 
@@ -105,7 +106,9 @@ QMargins expectedFrameMargins(QWidget &window)
                         qRound(native.right() / ratio), qRound(native.bottom() / ratio));
     }
 #endif
-    Q_UNUSED(window)
+    // Windows derives the frame from the window's style once the native window exists.
+    if (QGuiApplication::platformName() == QLatin1String("windows") && window.windowHandle())
+        return window.windowHandle()->frameMargins();
     return {};
 }
 
