@@ -42,7 +42,7 @@ shot() { # file [crop]
 same_pictures() { [ "$(convert "$1" rgb:- | md5sum)" = "$(convert "$2" rgb:- | md5sum)" ]; }
 # A window's first picture: two grabs in a row that agree, and not one plain colour.
 settled_shot() { # file
-    shot "$1.a" && sleep 0.1 && shot "$1" && same_pictures "$1.a" "$1" \
+    shot "${1%.png}-first.png" && sleep 0.1 && shot "$1" && same_pictures "${1%.png}-first.png" "$1" \
         && [ "$(convert "$1" -format '%k' info:)" -gt 1 ]
 }
 find_window() { xdotool search --sync --onlyvisible --name '^Kolvaro$' | head -n1; }
@@ -80,21 +80,24 @@ near 1 $((left - area_left)) $((area_right - right)) && near 1 $((top - area_top
     || fail "centred: the frame is at $left,$top-$right,$bottom in the work area $area_left,$area_top-$area_right,$area_bottom"
 pass "centred with its frame"
 
-# Its icon: the game's, the carved seven, for the title bar and the taskbar.
+# Its icon: the game's, the carved seven, as the window manager gets it for
+# the title bar and the task list (Wine hands Windows' icons on as _NET_WM_ICON).
+average() { # ARGB cardinals of one icon: the average colour of its opaque pixels
+    awk '{ a = int($1 / 16777216); if (a >= 128) { r += int($1 / 65536) % 256; g += int($1 / 256) % 256; b += $1 % 256; n++ } }
+         END { if (n) printf "%d,%d,%d", r / n, g / n, b / n }'
+}
 icon_colour=$(convert "$here/../../assets/pictures/kolvaro.ico" txt:- | awk -F'[(),]' '
     NR > 1 && $6 + 0 >= 128 { r += $3; g += $4; b += $5; n++ }
     END { printf "%d,%d,%d", r / n, g / n, b / n }')
-for size in big small; do
-    read -r icon_size colour <<<"$(probed "icon-$size")"
-    [ "$icon_size" != none ] || fail "the window has a $size icon"
-    IFS=, read -r r g b <<<"$colour"
-    IFS=, read -r expected_r expected_g expected_b <<<"$icon_colour"
-    near 24 "$r" "$expected_r" && near 24 "$g" "$expected_g" && near 24 "$b" "$expected_b" \
-        || fail "the $size icon ($icon_size) is the game's: its colour is $colour, the game's icon $icon_colour"
-    pass "$size icon, $icon_size"
-done
-xprop -id "$window" _NET_WM_ICON | grep -q '=' || fail "the window manager gets the icon"
-pass "the window manager gets the icon"
+xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | cut -d= -f2 | tr ',' '\n' | tr -d ' ' | grep . > "$work/icons" \
+    || fail "the window manager gets the window's icon"
+read -r icon_width icon_height < <(head -n2 "$work/icons" | tr '\n' ' ')
+colour=$(sed -n "3,$((2 + icon_width * icon_height))p" "$work/icons" | average)
+IFS=, read -r r g b <<<"$colour"
+IFS=, read -r expected_r expected_g expected_b <<<"$icon_colour"
+near 24 "$r" "$expected_r" && near 24 "$g" "$expected_g" && near 24 "$b" "$expected_b" \
+    || fail "the window's ${icon_width}x$icon_height icon is the game's: its colour is $colour, the game's icon $icon_colour"
+pass "the window's icon, ${icon_width}x$icon_height"
 
 # A frame with a minimise box, resizable, and no way to maximise it.
 expect "minimise box" 1 "$(probed minimize-box)"

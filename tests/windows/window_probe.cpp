@@ -4,50 +4,6 @@
 
 #include <cstdio>
 
-namespace {
-
-void printIcon(const char *name, HICON icon)
-{
-    ICONINFO info{};
-    if (!icon || !GetIconInfo(icon, &info)) {
-        std::printf("%s none\n", name);
-        return;
-    }
-    BITMAP bitmap{};
-    GetObject(info.hbmColor, sizeof bitmap, &bitmap);
-    // Its average colour, to tell the game's icon from another.
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = bitmap.bmWidth;
-    format.bmiHeader.biHeight = -bitmap.bmHeight;
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
-    const int pixels = bitmap.bmWidth * bitmap.bmHeight;
-    auto *bgra = new unsigned char[4 * static_cast<size_t>(pixels)];
-    HDC screen = GetDC(nullptr);
-    GetDIBits(screen, info.hbmColor, 0, static_cast<UINT>(bitmap.bmHeight), bgra, &format, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    long sum[3] = {0, 0, 0};
-    long opaque = 0;
-    for (int i = 0; i < pixels; ++i) {
-        if (bgra[4 * i + 3] < 128)
-            continue;
-        ++opaque;
-        for (int c = 0; c < 3; ++c)
-            sum[c] += bgra[4 * i + 2 - c];
-    }
-    delete[] bgra;
-    if (opaque == 0)
-        opaque = 1;
-    std::printf("%s %ldx%ld %ld,%ld,%ld\n", name, static_cast<long>(bitmap.bmWidth), static_cast<long>(bitmap.bmHeight),
-                sum[0] / opaque, sum[1] / opaque, sum[2] / opaque);
-    DeleteObject(info.hbmColor);
-    DeleteObject(info.hbmMask);
-}
-
-} // namespace
-
 int main()
 {
     HWND window = FindWindowW(nullptr, L"Kolvaro");
@@ -71,8 +27,5 @@ int main()
     const UINT maximizeItem = GetMenuState(GetSystemMenu(window, FALSE), SC_MAXIMIZE, MF_BYCOMMAND);
     std::printf("maximize-menu %s\n", maximizeItem == UINT(-1) ? "absent"
                                       : (maximizeItem & (MF_GRAYED | MF_DISABLED)) ? "disabled" : "enabled");
-
-    printIcon("icon-big", reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0)));
-    printIcon("icon-small", reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_SMALL, 0)));
     return 0;
 }
