@@ -91,7 +91,7 @@ icon_colour=$(convert "$here/../../assets/pictures/kolvaro.ico" txt:- | awk -F'[
     END { printf "%d,%d,%d", r / n, g / n, b / n }')
 xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | cut -d= -f2 | tr ',' '\n' | tr -d ' ' | grep . > "$work/icons" \
     || fail "the window manager gets the window's icon"
-read -r icon_width icon_height < <(head -n2 "$work/icons" | tr '\n' ' ')
+icon_width=$(sed -n 1p "$work/icons") icon_height=$(sed -n 2p "$work/icons")
 colour=$(sed -n "3,$((2 + icon_width * icon_height))p" "$work/icons" | average)
 IFS=, read -r r g b <<<"$colour"
 IFS=, read -r expected_r expected_g expected_b <<<"$icon_colour"
