@@ -121,8 +121,8 @@ void placeCentred(QWidget &window)
     const QMargins frame = expectedFrameMargins(window);
     const QRect frameArea = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size().grownBy(frame),
                                                 screen->availableGeometry());
-    // Once the native window exists, and until it is shown, move() places the client area.
-    window.move(frameArea.topLeft() + QPoint(frame.left(), frame.top()));
+    // setGeometry() places the client area, whatever the toolkit knows of the frame by now.
+    window.setGeometry(QRect(frameArea.topLeft() + QPoint(frame.left(), frame.top()), window.size()));
 }
 
 } // namespace kolvaro
