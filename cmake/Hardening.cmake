@@ -1,6 +1,6 @@
 # The distribution's hardening for every build that is not a sanitizer build:
-# position-independent executable, full RELRO with immediate binding, stack
-# protector, fortified libc calls and control-flow protection.
+# position-independent executable, full RELRO with immediate binding (ELF
+# only), stack protector, fortified libc calls and control-flow protection.
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 
@@ -18,5 +18,11 @@ if(NOT KOLVARO_SANITIZE)
             add_compile_options(${flag})
         endif()
     endforeach()
-    add_link_options(-Wl,-z,relro -Wl,-z,now)
+    if(WIN32)
+        # MinGW's stack protector and fortified calls live in libssp; the
+        # linker marks the executable for ASLR and DEP by itself.
+        add_link_options(-fstack-protector-strong)
+    else()
+        add_link_options(-Wl,-z,relro -Wl,-z,now)
+    endif()
 endif()

@@ -3,13 +3,13 @@
 #include "accessible_elements.h"
 #include "application_identity.h"
 #include "commands.h"
+#include "desktop_alert_sound.h"
 #include "draw_numbers.h"
 #include "main_window.h"
 #include "picture_library.h"
 #include "pseudo_random_source.h"
 #include "seed_random.h"
 #include "startup_guard.h"
-#include "system_alert_sound.h"
 #include "version_record.h"
 #include "window_frame.h"
 
@@ -65,8 +65,8 @@ int runGame(char *programPath, PictureLibrary pictures)
     }
 
     PseudoRandomSource random;
-    SystemAlertSound alert([] { QApplication::beep(); });
-    bindCommands(*window, random, alert);
+    const auto alert = makeDesktopAlertSound([] { QApplication::beep(); });
+    bindCommands(*window, random, *alert);
 
     SeedRandom(random); // the window's Load: before it is first shown
     showCentred(*window);

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 #include <QtGui/qguiapplication_platform.h>
 
@@ -102,7 +103,9 @@ QMargins expectedFrameMargins(QWidget &window)
                         qRound(native->right() / ratio), qRound(native->bottom() / ratio));
     }
 #endif
-    Q_UNUSED(window)
+    // Windows derives the frame from the window's style once the native window exists.
+    if (QGuiApplication::platformName() == QLatin1String("windows") && window.windowHandle())
+        return window.windowHandle()->frameMargins();
     return {};
 }
 
@@ -115,8 +118,8 @@ void placeCentred(QWidget &window)
     const QMargins frame = expectedFrameMargins(window);
     const QRect frameArea = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size().grownBy(frame),
                                                 screen->availableGeometry());
-    // Once the native window exists, and until it is shown, move() places the client area.
-    window.move(frameArea.topLeft() + QPoint(frame.left(), frame.top()));
+    // setGeometry() places the client area, whatever the toolkit knows of the frame by now.
+    window.setGeometry(QRect(frameArea.topLeft() + QPoint(frame.left(), frame.top()), window.size()));
 }
 
 } // namespace kolvaro

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "alert_sound.h"
+
+#include <functional>
+#include <memory>
+
+namespace kolvaro {
+
+// The alert sound of the desktop the game runs on. `fallback` rings the
+// windowing system's bell where the desktop cannot play its own sound.
+std::unique_ptr<AlertSound> makeDesktopAlertSound(std::function<void()> fallback);
+
+} // namespace kolvaro

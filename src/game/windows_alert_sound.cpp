@@ -1,0 +1,25 @@
+#include "desktop_alert_sound.h"
+
+#include <windows.h>
+
+namespace kolvaro {
+
+namespace {
+
+// Windows' default alert, the sound the user picked as "Default Beep".
+// MessageBeep queues it and returns; where no sound can be played it beeps
+// the speaker itself, so the caller's fallback is never needed.
+class WindowsAlertSound final : public AlertSound
+{
+public:
+    void sound() override { MessageBeep(MB_OK); }
+};
+
+} // namespace
+
+std::unique_ptr<AlertSound> makeDesktopAlertSound(std::function<void()>)
+{
+    return std::make_unique<WindowsAlertSound>();
+}
+
+} // namespace kolvaro
