@@ -4,6 +4,7 @@
 // screen's pixels, exactly as in a window that started on that screen.
 #include "main_window.h"
 #include "picture_library.h"
+#include "support/window_grab.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -47,13 +48,6 @@ std::unique_ptr<MainWindow> windowOn(QScreen *screen, PictureLibrary &pictures)
     window->setShown(Element::Image2, false);
     window->setShown(Element::Image1, true);
     return window;
-}
-
-QImage grabWithoutFocus(MainWindow &window)
-{
-    if (QWidget *focused = QApplication::focusWidget())
-        focused->clearFocus(); // only one window can show it
-    return window.grab().toImage();
 }
 
 struct Move

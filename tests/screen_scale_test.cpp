@@ -4,6 +4,7 @@
 // in the new pixels, exactly as in a window started at that scale.
 #include "main_window.h"
 #include "picture_library.h"
+#include "support/window_grab.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -50,13 +51,6 @@ std::unique_ptr<MainWindow> shownWindow(PictureLibrary &pictures)
     window->setShown(Element::Image2, false);
     window->setShown(Element::Image1, true);
     return window;
-}
-
-QImage grabWithoutFocus(MainWindow &window)
-{
-    if (QWidget *focused = QApplication::focusWidget())
-        focused->clearFocus(); // only one window can show it
-    return window.grab().toImage();
 }
 
 class ScreenScale : public ::testing::Test

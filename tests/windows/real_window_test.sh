@@ -17,29 +17,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-pass() { echo "ok: $*"; }
-expect() { # what expected found
-    [ "$2" = "$3" ] || fail "$1: expected $2, found $3"
-    pass "$1"
-}
-# Waits up to twenty seconds for a command to succeed.
-wait_for() {
-    for _ in $(seq 400); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
+wait_seconds=20 # Wine starts slowly
+. "$here/../support/window-checks.sh"
 near() { # tolerance a b
     [ $(($2 - $3)) -ge "-$1" ] && [ $(($2 - $3)) -le "$1" ]
 }
-
-info() { xwininfo -id "$window" | awk -F: -v key="$1" '$1 ~ key { gsub(/ /, "", $2); print $2 }'; }
-shot() { # file [crop]
-    import -window "$window" ${2:+-crop "$2"} +repage "$1"
-}
-same_pictures() { [ "$(convert "$1" rgb:- | md5sum)" = "$(convert "$2" rgb:- | md5sum)" ]; }
 # A window's first picture: two grabs in a row that agree, and not one plain colour.
 settled_shot() { # file
     shot "${1%.png}-first.png" && sleep 0.1 && shot "$1" && same_pictures "${1%.png}-first.png" "$1" \
