@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Kolvaro, HiddenPicture,
                                            Element::Image15, Element::Image16, Element::Image17),
                          [](const ::testing::TestParamInfo<Element> &test) { return std::string(elementName(test.param)); });
 
+#if defined(__GLIBC__)
 // Bytes the program holds from the heap, the large blocks included.
 std::size_t heapInUse()
 {
@@ -96,6 +97,7 @@ std::size_t decodedBytes(bool inView)
         bytes += static_cast<std::size_t>(pictures.image(file).sizeInBytes());
     return bytes;
 }
+#endif
 
 // Kept decoded until shown, the tasks and the about panel would hold about
 // 3 MB, most of them perhaps never shown.
@@ -103,6 +105,8 @@ TEST(HiddenPictures, AreNotKeptDecodedOnceTheWindowIsMade)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer's heap is not the one measured here";
+#elif !defined(__GLIBC__)
+    GTEST_SKIP() << "the heap is measured through the GNU C library's mallinfo2";
 #else
     {
         PictureLibrary pictures;
