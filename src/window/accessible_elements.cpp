@@ -201,11 +201,6 @@ QAccessibleInterface *accessibleElement(const QString &, QObject *object)
     return new PictureAccessible(widget, *element);
 }
 
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 void installAccessibleElements()
@@ -230,7 +225,7 @@ QString clickOutcome(const MainWindow &window, Element button)
     for (Element element : readingOrder)
         if (flag(inView, element) && (isIn(element, taskPictures) || isIn(element, aboutPanel))
             && !designOf(element).accessibleText.empty())
-            said << toQString(designOf(element).accessibleText);
+            said << QString::fromUtf8(designOf(element).accessibleText);
     return said.join(QLatin1Char(' '));
 }
 

@@ -9,8 +9,7 @@ void setAccessibleText(QWidget *widget, const ElementDesign &design)
 {
     if (design.accessibleText.empty())
         return;
-    const QString text = QString::fromUtf8(design.accessibleText.data(),
-                                           static_cast<qsizetype>(design.accessibleText.size()));
+    const QString text = QString::fromUtf8(design.accessibleText);
     if (design.kind == Kind::Button)
         widget->setAccessibleName(text);
     else

@@ -6,8 +6,7 @@ namespace kolvaro {
 // design's own families, which only an extra package installs.
 QStringList fontFamilies(const FontDesign &design)
 {
-    return {QString::fromUtf8(design.metricTwin.data(), static_cast<qsizetype>(design.metricTwin.size())),
-            QString::fromUtf8(design.family.data(), static_cast<qsizetype>(design.family.size()))};
+    return {QString::fromUtf8(design.metricTwin), QString::fromUtf8(design.family)};
 }
 
 } // namespace kolvaro

@@ -5,8 +5,7 @@ namespace kolvaro {
 // Windows has the design's own families.
 QStringList fontFamilies(const FontDesign &design)
 {
-    return {QString::fromUtf8(design.family.data(), static_cast<qsizetype>(design.family.size())),
-            QString::fromUtf8(design.metricTwin.data(), static_cast<qsizetype>(design.metricTwin.size()))};
+    return {QString::fromUtf8(design.family), QString::fromUtf8(design.metricTwin)};
 }
 
 } // namespace kolvaro

@@ -30,11 +30,6 @@ QColor toColour(Rgb rgb)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QFont toFont(const FontDesign &design)
 {
     QFont font;
@@ -69,7 +64,7 @@ void setThinSunkenFrame(QFrame *frame)
 void checkNaturalSize(const ElementDesign &design, const QImage &image)
 {
     if (design.drawing == Drawing::Natural && image.size() != QSize(design.width, design.height))
-        throw PictureError(toQString(design.picture),
+        throw PictureError(QString::fromUtf8(design.picture),
                            QStringLiteral("it is %1 x %2 pixels, not %3 x %4")
                                .arg(image.width()).arg(image.height()).arg(design.width).arg(design.height));
 }
@@ -135,7 +130,7 @@ MainWindow::MainWindow(PictureLibrary &pictures, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(toQString(windowDesign.caption));
+    setWindowTitle(QString::fromUtf8(windowDesign.caption));
     // Decoded straight into the icon, which keeps it.
     setWindowIcon(QIcon(QPixmap::fromImage(pictures.encoded(windowDesign.icon).decode())));
     m_backgroundImage = pictures.image(windowDesign.backgroundPicture);
@@ -152,7 +147,7 @@ MainWindow::MainWindow(PictureLibrary &pictures, QWidget *parent)
     // Made back to front, so that each element lies in front of those made before it.
     for (const ElementDesign &design : roster | std::views::reverse) {
         QWidget *widget = createElement(design, pictures);
-        widget->setObjectName(toQString(elementName(design.element)));
+        widget->setObjectName(QString::fromUtf8(elementName(design.element)));
         setAccessibleText(widget, design);
         widget->setVisible(design.shownAtStart);
         m_elements[static_cast<std::size_t>(design.element)] = widget;
@@ -195,7 +190,7 @@ QWidget *MainWindow::createElement(const ElementDesign &design, PictureLibrary &
 {
     switch (design.kind) {
     case Kind::Button: {
-        auto *button = new PictureButton(toQString(design.caption), pictures.image(design.picture),
+        auto *button = new PictureButton(QString::fromUtf8(design.caption), pictures.image(design.picture),
                                          toColour(design.colour), this);
         button->setGeometry(design.x, design.y, design.width, design.height);
         button->setFont(toFont(design.font));

@@ -38,11 +38,6 @@ PictureLibrary::PictureLibrary(QString root)
 
 namespace {
 
-QString toQString(std::string_view file)
-{
-    return QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
-}
-
 // A picture built into the program is read where it lies; one in a folder is read in.
 QByteArray contents(const QString &path)
 {
@@ -91,7 +86,7 @@ QImage EncodedPicture::decode() const
 
 EncodedPicture PictureLibrary::encoded(std::string_view file) const
 {
-    const QString name = toQString(file);
+    const QString name = QString::fromUtf8(file);
     QByteArray data = contents(m_root + name);
     if (data.isNull())
         throw PictureError(name, QStringLiteral("it is missing"));
@@ -100,7 +95,7 @@ EncodedPicture PictureLibrary::encoded(std::string_view file) const
 
 QImage PictureLibrary::image(std::string_view file)
 {
-    const QString name = toQString(file);
+    const QString name = QString::fromUtf8(file);
     if (const auto found = m_decoded.constFind(name); found != m_decoded.constEnd())
         return *found;
     QImage image = encoded(file).decode();
