@@ -1,6 +1,7 @@
 // The real system alert where the desktop cannot make a sound: no sound
 // theme, or no sound server or device (the ctest entries set which). A seven
 // must still be marked by the fallback bell, and must not hold up the draws.
+// And where it can: on a sound card, sounds still playing as the game ends.
 
 #include "system_alert_sound.h"
 
@@ -55,6 +56,20 @@ TEST(SystemAlertSoundWithoutSound, RingsTheFallbackForEveryAlertWithoutDelay)
     // trying the sound device again on every alert would take far longer.
     EXPECT_LT(took, std::chrono::seconds(2))
         << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+}
+
+// On a sound card that plays (ALSA's null device), libcanberra plays each
+// sound on a thread of its own. Games end while their last sounds still play,
+// and the program must end cleanly after them.
+TEST(SystemAlertSoundOnASoundCard, GamesEndWhileTheirSoundsStillPlay)
+{
+    int fallbackRung = 0;
+    for (int game = 0; game < 100; ++game) {
+        SystemAlertSound alert([&] { ++fallbackRung; });
+        alert.sound();
+        alert.sound();
+    }
+    EXPECT_EQ(fallbackRung, 0) << "the sounds were not played on the sound card";
 }
 
 } // namespace

@@ -49,17 +49,36 @@ const SoundLibrary *soundLibrary()
     return loaded ? &*loaded : nullptr;
 }
 
+// One context for the whole program, opened at the first alert and never
+// destroyed. libcanberra's ALSA backend plays each sound on a thread of its
+// own, and destroying a context unloads that backend while the thread of the
+// last sound may still be running its final instructions in it: the program
+// crashed as it ended. Null where no context could be made or opened.
+ca_context *openContext()
+{
+    static ca_context *const opened = []() -> ca_context * {
+        const SoundLibrary *canberra = soundLibrary();
+        ca_context *context = nullptr;
+        if (!canberra || canberra->create(&context) != CA_SUCCESS)
+            return nullptr;
+        canberra->changeProps(context,
+                              CA_PROP_APPLICATION_NAME, "Kolvaro",
+                              CA_PROP_APPLICATION_ID, KOLVARO_APPLICATION_ID,
+                              nullptr);
+        if (canberra->open(context) != CA_SUCCESS) {
+            canberra->destroy(context); // nothing was played on it
+            return nullptr;
+        }
+        return context;
+    }();
+    return opened;
+}
+
 } // namespace
 
 SystemAlertSound::SystemAlertSound(std::function<void()> fallback)
     : m_fallback(std::move(fallback))
 {
-}
-
-SystemAlertSound::~SystemAlertSound()
-{
-    if (m_context)
-        soundLibrary()->destroy(m_context);
 }
 
 void SystemAlertSound::sound()
@@ -74,27 +93,16 @@ bool SystemAlertSound::playThemeBell()
         return false;
     // The context is opened on the first alert, not at start: most games
     // start without a seven, and opening a sound server connection costs time.
-    if (!m_context) {
-        const SoundLibrary *canberra = soundLibrary();
-        if (!canberra || canberra->create(&m_context) != CA_SUCCESS) {
-            m_context = nullptr;
-            m_themeUnavailable = true;
-            return false;
-        }
-        canberra->changeProps(m_context,
-                                CA_PROP_APPLICATION_NAME, "Kolvaro",
-                                CA_PROP_APPLICATION_ID, KOLVARO_APPLICATION_ID,
-                                nullptr);
-        if (canberra->open(m_context) != CA_SUCCESS) {
-            m_themeUnavailable = true;
-            return false;
-        }
+    ca_context *context = openContext();
+    if (!context) {
+        m_themeUnavailable = true;
+        return false;
     }
     // ca_context_play queues the sound and returns; it never waits for it to end.
-    const int result = soundLibrary()->play(m_context, 0,
-                                       CA_PROP_EVENT_ID, "bell-window-system",
-                                       CA_PROP_EVENT_DESCRIPTION, "Kolvaro: a seven came up",
-                                       nullptr);
+    const int result = soundLibrary()->play(context, 0,
+                                            CA_PROP_EVENT_ID, "bell-window-system",
+                                            CA_PROP_EVENT_DESCRIPTION, "Kolvaro: a seven came up",
+                                            nullptr);
     if (result == CA_ERROR_NOTFOUND || result == CA_ERROR_NODRIVER || result == CA_ERROR_NOTAVAILABLE)
         m_themeUnavailable = true;
     return result == CA_SUCCESS;

@@ -4,8 +4,6 @@
 
 #include <functional>
 
-struct ca_context;
-
 namespace kolvaro {
 
 // Plays the sound theme's window-system bell, the sound the desktop itself
@@ -15,10 +13,6 @@ class SystemAlertSound final : public AlertSound
 {
 public:
     explicit SystemAlertSound(std::function<void()> fallback);
-    ~SystemAlertSound() override;
-
-    SystemAlertSound(const SystemAlertSound &) = delete;
-    SystemAlertSound &operator=(const SystemAlertSound &) = delete;
 
     void sound() override;
 
@@ -26,7 +20,6 @@ private:
     bool playThemeBell();
 
     std::function<void()> m_fallback;
-    ca_context *m_context = nullptr;
     bool m_themeUnavailable = false;
 };
 
