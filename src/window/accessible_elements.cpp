@@ -154,6 +154,7 @@ public:
 
 private:
     const MainWindow &game() const { return *static_cast<const MainWindow *>(widget()); }
+    MainWindow &game() { return *static_cast<MainWindow *>(widget()); }
 
     ElementFlags m_reportedInView;
     ClickNotice *m_notice = nullptr;
@@ -165,12 +166,12 @@ private:
 // object, which a reader asks afresh, and the window's children are renewed.
 void WindowAccessible::reportView()
 {
-    auto *self = const_cast<MainWindow *>(&game());
-    const ElementFlags inView = inViewNow(*self);
+    MainWindow &window = game();
+    const ElementFlags inView = inViewNow(window);
     for (const ElementDesign &design : roster) {
         if (design.kind != Kind::Picture)
             continue;
-        QWidget *picture = self->element(design.element);
+        QWidget *picture = window.element(design.element);
         const bool now = flag(inView, design.element);
         if (now && !flag(m_reportedInView, design.element)) {
             QAccessibleEvent gone(picture, QAccessible::ObjectDestroyed);
