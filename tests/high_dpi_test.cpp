@@ -3,8 +3,8 @@
 #include "main_window.h"
 #include "picture_library.h"
 #include "support/plain_pictures.h"
+#include "support/window_scale.h"
 
-#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,12 +34,8 @@ TEST(HighDpi, TheWholeWindowScalesAsOneInTheScreensPixels)
     // Pictures are scaled once to the screen's pixels, not blown up at each
     // repaint: those in view at start, and a hidden one once it is shown.
     window.setShown(Element::Image1, true);
-    for (Element picture : {Element::Image1, Element::Image8, Element::Image10}) {
-        const auto *label = static_cast<QLabel *>(window.element(picture));
-        const QPixmap pixmap = label->pixmap();
-        EXPECT_EQ(pixmap.devicePixelRatio(), 2.0) << elementName(picture);
-        EXPECT_EQ(pixmap.size(), label->contentsRect().size() * 2) << elementName(picture);
-    }
+    for (Element picture : {Element::Image1, Element::Image8, Element::Image10})
+        expectDrawnAt(window, picture, 2.0);
 
     // Text too: the digits of a 64-pixel font are drawn 128 screen pixels high.
     window.setText(Element::Label1, "7");

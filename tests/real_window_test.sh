@@ -33,8 +33,7 @@ client_y=$(info 'Absolute upper-left Y')
 frame_x=$((client_x - left)) frame_y=$((client_y - top))
 centred_x=$((area_x + (area_width - (550 + left + right)) / 2))
 centred_y=$((area_y + (area_height - (376 + top + bottom)) / 2))
-[ $((frame_x - centred_x)) -ge -1 ] && [ $((frame_x - centred_x)) -le 1 ] \
-    && [ $((frame_y - centred_y)) -ge -1 ] && [ $((frame_y - centred_y)) -le 1 ] \
+near 1 "$frame_x" "$centred_x" && near 1 "$frame_y" "$centred_y" \
     || fail "centred: the frame is at $frame_x,$frame_y, the middle of the screen puts it at $centred_x,$centred_y"
 pass "centred with its frame"
 

@@ -4,7 +4,7 @@
 // screen's pixels, exactly as in a window that started on that screen.
 #include "main_window.h"
 #include "picture_library.h"
-#include "support/window_grab.h"
+#include "support/window_scale.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -42,11 +42,7 @@ std::unique_ptr<MainWindow> windowOn(QScreen *screen, PictureLibrary &pictures)
 {
     auto window = std::make_unique<MainWindow>(pictures);
     placeOn(*window, screen);
-    window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->setShown(Element::Image2, true);
-    window->setShown(Element::Image2, false);
-    window->setShown(Element::Image1, true);
+    showWithTasksMadeReady(*window);
     return window;
 }
 
@@ -72,11 +68,8 @@ TEST_P(ScreenChange, DrawsEveryPictureAgainAsIfStartedOnTheNewScreen)
     placeOn(*moved, to);
     ASSERT_EQ(moved->devicePixelRatioF(), GetParam().to);
 
-    for (Element element : {Element::Image1, Element::Image8, Element::Image9, Element::Image10}) {
-        const auto *label = static_cast<QLabel *>(moved->element(element));
-        EXPECT_EQ(label->pixmap().devicePixelRatio(), GetParam().to) << elementName(element);
-        EXPECT_EQ(label->pixmap().size(), label->contentsRect().size() * GetParam().to) << elementName(element);
-    }
+    for (Element element : {Element::Image1, Element::Image8, Element::Image9, Element::Image10})
+        expectDrawnAt(*moved, element, GetParam().to);
 
     const auto started = windowOn(to, pictures);
     ASSERT_EQ(started->devicePixelRatioF(), GetParam().to);
@@ -89,10 +82,8 @@ TEST_P(ScreenChange, DrawsEveryPictureAgainAsIfStartedOnTheNewScreen)
     for (Element element : {Element::Image2, Element::Image3}) {
         moved->setShown(element, true);
         started->setShown(element, true);
-        const auto *again = static_cast<QLabel *>(moved->element(element));
-        EXPECT_EQ(again->pixmap().devicePixelRatio(), GetParam().to) << elementName(element);
-        EXPECT_EQ(again->pixmap().size(), again->contentsRect().size() * GetParam().to) << elementName(element);
-        EXPECT_EQ(again->pixmap().toImage(),
+        expectDrawnAt(*moved, element, GetParam().to);
+        EXPECT_EQ(static_cast<QLabel *>(moved->element(element))->pixmap().toImage(),
                   static_cast<QLabel *>(started->element(element))->pixmap().toImage())
             << elementName(element);
     }

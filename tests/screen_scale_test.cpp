@@ -4,11 +4,10 @@
 // in the new pixels, exactly as in a window started at that scale.
 #include "main_window.h"
 #include "picture_library.h"
-#include "support/window_grab.h"
+#include "support/window_scale.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,12 +43,7 @@ bool reachesRatio(const QWidget &window, qreal ratio)
 std::unique_ptr<MainWindow> shownWindow(PictureLibrary &pictures)
 {
     auto window = std::make_unique<MainWindow>(pictures);
-    window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    // Made ready at the first scale, then hidden; and a task in view.
-    window->setShown(Element::Image2, true);
-    window->setShown(Element::Image2, false);
-    window->setShown(Element::Image1, true);
+    showWithTasksMadeReady(*window);
     return window;
 }
 
@@ -69,19 +63,15 @@ TEST_F(ScreenScale, EveryPictureIsDrawnAgainWhenTheScreenReportsANewScale)
     ASSERT_TRUE(reachesRatio(*window, 2)) << "the toolkit did not report the new scale";
     QTest::qWait(50); // the repaint it asks for
 
-    for (Element element : {Element::Image1, Element::Image8, Element::Image9, Element::Image10}) {
-        const auto *label = static_cast<QLabel *>(window->element(element));
-        EXPECT_EQ(label->pixmap().devicePixelRatio(), 2.0) << elementName(element);
-        EXPECT_EQ(label->pixmap().size(), label->contentsRect().size() * 2) << elementName(element);
-    }
+    for (Element element : {Element::Image1, Element::Image8, Element::Image9, Element::Image10})
+        expectDrawnAt(*window, element, 2.0);
     const auto started = shownWindow(pictures);
     ASSERT_EQ(started->devicePixelRatioF(), 2.0);
     EXPECT_EQ(grabWithoutFocus(*window), grabWithoutFocus(*started))
         << "the window differs from one started at the new scale";
 
     window->setShown(Element::Image2, true);
-    const auto *again = static_cast<QLabel *>(window->element(Element::Image2));
-    EXPECT_EQ(again->pixmap().devicePixelRatio(), 2.0);
+    expectDrawnAt(*window, Element::Image2, 2.0);
 }
 
 } // namespace

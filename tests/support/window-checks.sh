@@ -16,6 +16,9 @@ wait_for() {
     return 1
 }
 
+near() { # tolerance a b: a and b differ by at most the tolerance
+    [ $(($2 - $3)) -ge "-$1" ] && [ $(($2 - $3)) -le "$1" ]
+}
 info() { xwininfo -id "$window" | awk -F: -v key="$1" '$1 ~ key { gsub(/ /, "", $2); print $2 }'; }
 numbers() { echo "$1" | grep -o '[0-9a-fx]\+' | tr '\n' ' '; echo; }
 shot() { # file [crop]

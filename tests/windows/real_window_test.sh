@@ -19,9 +19,6 @@ trap cleanup EXIT
 
 wait_seconds=20 # Wine starts slowly
 . "$here/../support/window-checks.sh"
-near() { # tolerance a b
-    [ $(($2 - $3)) -ge "-$1" ] && [ $(($2 - $3)) -le "$1" ]
-}
 # A window's first picture: two grabs in a row that agree, and not one plain colour.
 settled_shot() { # file
     shot "${1%.png}-first.png" && sleep 0.1 && shot "$1" && same_pictures "${1%.png}-first.png" "$1" \
