@@ -6,19 +6,11 @@
 set -euo pipefail
 
 game=$1
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${spy_pid:-}" ] && kill "$spy_pid" 2>/dev/null || true
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 . "$(dirname "$0")/support/window-checks.sh"
 
-"$game" &
-pid=$!
-window=$(xdotool search --sync --onlyvisible --name '^Kolvaro$' | head -n1)
+start "$game"
+pid=$started_pid
+window=$(find_window)
 wait_for xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '=' || fail "the window manager frames the window"
 
 # The window as the design has it.
@@ -73,8 +65,8 @@ client_y=$(info 'Absolute upper-left Y')
 # game takes it back at once, to its size and place. The sizes the window is
 # given are read from its events as they come: it may be back before a
 # property could be read.
-stdbuf -oL xev -id "$window" -event structure >>"$work/events" 2>/dev/null &
-spy_pid=$!
+start stdbuf -oL xev -id "$window" -event structure >>"$work/events" 2>/dev/null
+spy_pid=$started_pid
 # Ready once it hears the event the window manager sends for a request to keep the size.
 watching() { xdotool windowsize "$window" 550 376; test -s "$work/events"; }
 wait_for watching || fail "xev watches the window"
@@ -91,13 +83,13 @@ for ways in maximized_vert,maximized_horz maximized_vert maximized_horz; do
     wait_for back || fail "after maximising ($ways): $(info Width)x$(info Height) at $(info 'Absolute upper-left X'),$(info 'Absolute upper-left Y'), not 550x376 at $client_x,$client_y; $(xprop -id "$window" _NET_WM_STATE)"
     pass "maximised ($ways) by the window manager: back at its size and place"
 done
-kill "$spy_pid" && spy_pid=
+end_processes "$spy_pid"
 expect "Motif hints after all that" "$motif_hints" "$(xprop -id "$window" _MOTIF_WM_HINTS)"
 
 # "Hra" draws: the number boxes change.
-boxes=369x73+168+16
+boxes=$(number_boxes)
 shot "$work/boxes-before.png" "$boxes"
-xdotool mousemove --window "$window" $((32 + 97 / 2)) $((280 + 33 / 2)) click 1
+click Command1
 drawn() { shot "$work/boxes-after.png" "$boxes" && ! same_pictures "$work/boxes-before.png" "$work/boxes-after.png"; }
 wait_for drawn || fail "a click on Hra draws numbers into the boxes"
 pass "a click on Hra draws"
@@ -120,9 +112,5 @@ read -r close_x close_y < <(xwininfo -tree -id "$frame" | awk '
     END { if (best) print x, y }')
 [ -n "${close_x:-}" ] || fail "the frame has a close box"
 xdotool mousemove "$close_x" "$close_y" click 1
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-wait_for ended || fail "the close box ends the game"
-status=0
-wait "$pid" || status=$?
-pid=
-expect "exit status after the close box" 0 "$status"
+wait_for_end "$pid" "the close box"
+expect "exit status after the close box" 0 "$exit_status"

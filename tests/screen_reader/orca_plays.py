@@ -61,7 +61,7 @@ def wait_until(condition, seconds=20):
 
 
 def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
+    subprocess.run(["xdotool", "key", name], check=True, timeout=20)
 
 
 def say_after(name, expected, seconds=20):
@@ -75,7 +75,7 @@ def say_after(name, expected, seconds=20):
 def quiet_after(keys, seconds=20):
     """Presses `keys` and returns what Orca says until it falls silent."""
     before = len(spoken())
-    subprocess.run(["xdotool", "key"] + keys, check=True)
+    subprocess.run(["xdotool", "key"] + keys, check=True, timeout=20)
     deadline = time.monotonic() + seconds
     count, still_since = before, time.monotonic()
     while time.monotonic() < deadline:
@@ -212,10 +212,10 @@ finally:
         if process and process.poll() is None:
             process.send_signal(signal.SIGTERM)
             try:
-                process.wait(10)
+                process.wait(5)
             except subprocess.TimeoutExpired:
                 process.kill()
-                process.wait()
+                process.wait(5)
 
 if os.environ.get("ORCA_LOG_COPY"):
     subprocess.run(["cp", log_path, os.environ["ORCA_LOG_COPY"]], check=False)

@@ -1,5 +1,10 @@
 # Sourced by the tests that drive a real window on an X display: how they
-# report, wait, and read the window ($window, an X window id) and its pictures.
+# report, wait, start and end the game, find its elements and read the window
+# ($window, an X window id) and its pictures. The game's elements are found by
+# the roster: $KOLVARO_PRINT_ROSTER names the program that prints it (run
+# through $KOLVARO_ROSTER_RUNNER, if set, for a cross-built one).
+
+. "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "ok: $*"; }
@@ -9,11 +14,68 @@ expect() { # what expected found
 }
 # Waits up to $wait_seconds (ten unless set) for a command to succeed.
 wait_for() {
-    for _ in $(seq $((${wait_seconds:-10} * 20))); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
+    wait_until "${wait_seconds:-10}" "$*" "$@"
+}
+
+# The programs a test starts, ended by their process ids when it ends, and
+# its scratch folder $work, removed.
+work=$(mktemp -d)
+started=()
+end_started() {
+    local status=$?
+    end_processes "${started[@]}"
+    rm -rf "$work"
+    exit "$status"
+}
+trap end_started EXIT
+start() { # COMMAND [ARG...]: started in the background; its id in $started_pid
+    "$@" &
+    started_pid=$!
+    started+=("$started_pid")
+}
+# A game's window by its caption, or a failure saying so after a minute.
+find_window() { # [xdotool search option...]
+    local found
+    found=$(timeout 60 xdotool search --sync --onlyvisible "$@" --name '^Kolvaro$' | head -n1) || true
+    [ -n "$found" ] || fail "no window captioned Kolvaro showed up within a minute"
+    echo "$found"
+}
+# Waits up to $wait_seconds for a started program to end; its exit status in $exit_status.
+ended() { ! running "$1"; }
+wait_for_end() { # PID what-ends-it
+    wait_for ended "$1" || fail "$2 ends the game"
+    exit_status=0
+    wait "$1" || exit_status=$?
+}
+
+roster=$work/roster
+roster_place() { # ELEMENT: left top width height
+    [ -s "$roster" ] || ${KOLVARO_ROSTER_RUNNER:-} "${KOLVARO_PRINT_ROSTER:?the program that prints the roster}" \
+        | tr -d '\r' >"$roster" || fail "the roster could not be read"
+    awk -v name="$1" '$1 == name { print $2, $3, $4, $5; found = 1 } END { exit !found }' "$roster" \
+        || fail "no $1 in the roster"
+}
+centre() { # ELEMENT: x y of its middle
+    local x y width height
+    read -r x y width height < <(roster_place "$1")
+    echo "$((x + width / 2)) $((y + height / 2))"
+}
+# The three number boxes together, as an ImageMagick crop geometry.
+number_boxes() {
+    local x1 y1 _ x3 y3 w3 h3
+    read -r x1 y1 _ _ < <(roster_place Label1)
+    read -r x3 y3 w3 h3 < <(roster_place Label3)
+    echo "$((x3 + w3 - x1))x$((y3 + h3 - y1))+$x1+$y1"
+}
+covering() { # ELEMENT: an ImageMagick rectangle over it
+    local x y width height
+    read -r x y width height < <(roster_place "$1")
+    echo "rectangle $x,$y $((x + width - 1)),$((y + height - 1))"
+}
+click() { # ELEMENT: a left click in its middle
+    local x y
+    read -r x y < <(centre "$1")
+    xdotool mousemove --window "$window" "$x" "$y" click 1
 }
 
 near() { # tolerance a b: a and b differ by at most the tolerance

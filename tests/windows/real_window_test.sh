@@ -9,14 +9,6 @@
 set -euo pipefail
 game=$1 probe=$2 linux_game=${3:-}
 here=$(dirname "$0")
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
-    [ -n "${linux_pid:-}" ] && kill "$linux_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 wait_seconds=20 # Wine starts slowly
 . "$here/../support/window-checks.sh"
 # A window's first picture: two grabs in a row that agree, and not one plain colour.
@@ -24,25 +16,22 @@ settled_shot() { # file
     shot "${1%.png}-first.png" && sleep 0.1 && shot "$1" && same_pictures "${1%.png}-first.png" "$1" \
         && [ "$(convert "$1" -format '%k' info:)" -gt 1 ]
 }
-find_window() { xdotool search --sync --onlyvisible --name '^Kolvaro$' | head -n1; }
 probed() { # key
     awk -v key="$1" '$1 == key { $1 = ""; sub(/^ /, ""); print }' "$work/probe"
 }
 
 # The Linux game's window at start, for the comparison below.
 if [ -n "$linux_game" ]; then
-    "$linux_game" &
-    linux_pid=$!
+    start "$linux_game"
+    linux_pid=$started_pid
     window=$(find_window)
     wait_for settled_shot "$work/linux.png" || fail "the Linux game draws its window"
-    kill "$linux_pid"
-    wait "$linux_pid" 2>/dev/null || true
-    linux_pid=
+    end_processes "$linux_pid"
     wait_for sh -c '! xdotool search --onlyvisible --name "^Kolvaro\$" >/dev/null' || fail "the Linux game's window goes"
 fi
 
-"$here/wine" "$game" &
-pid=$!
+start "$here/wine" "$game"
+pid=$started_pid
 window=$(find_window)
 wait_for settled_shot "$work/windows.png" || fail "the game draws its window"
 "$here/wine" "$probe" | tr -d '\r' > "$work/probe" || fail "Windows finds the window: $(cat "$work/probe")"
@@ -92,8 +81,10 @@ esac
 # The pictures and their places are those of the Linux window; the buttons'
 # captions are left out, since they are lettered in whatever font Wine has.
 if [ -n "$linux_game" ]; then
-    without_captions=(-fill black -draw 'rectangle 0,0 24,24' -draw 'rectangle 32,280 128,312'
-                      -draw 'rectangle 32,328 128,360')
+    without_captions=(-fill black)
+    for button in Command1 Command2 Command3; do
+        without_captions+=(-draw "$(covering "$button")")
+    done
     convert "$work/linux.png" "${without_captions[@]}" "$work/linux-pictures.png"
     convert "$work/windows.png" "${without_captions[@]}" "$work/windows-pictures.png"
     differing=$(compare -metric AE -fuzz 2% "$work/linux-pictures.png" "$work/windows-pictures.png" \
@@ -102,18 +93,14 @@ if [ -n "$linux_game" ]; then
 fi
 
 # "Hra" draws: the number boxes change.
-boxes=369x73+168+16
+boxes=$(number_boxes)
 shot "$work/boxes-before.png" "$boxes"
-xdotool mousemove --window "$window" $((32 + 97 / 2)) $((280 + 33 / 2)) click 1
+click Command1
 drawn() { shot "$work/boxes-after.png" "$boxes" && ! same_pictures "$work/boxes-before.png" "$work/boxes-after.png"; }
 wait_for drawn || fail "a click on Hra draws numbers into the boxes"
 pass "a click on Hra draws"
 
 # "Konec" ends the game with status 0.
-xdotool mousemove --window "$window" $((32 + 97 / 2)) $((328 + 33 / 2)) click 1
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-wait_for ended || fail "a click on Konec ends the game"
-status=0
-wait "$pid" || status=$?
-pid=
-expect "exit status after Konec" 0 "$status"
+click Command2
+wait_for_end "$pid" "a click on Konec"
+expect "exit status after Konec" 0 "$exit_status"
