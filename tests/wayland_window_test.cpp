@@ -88,14 +88,16 @@ MainWindow *shownWindow;
 // window's own choosing, and the game has taken that configuration.
 void expectMaximiseRefused(MainWindow &window, const std::function<void()> &ask)
 {
+    const auto isRequest = [](const QString &message) { return message.contains(QStringLiteral(".set_maximized()")); };
+    // The compositor writes its log as it goes: this request is the one after those already there.
+    const QStringList before = CompositorLog().messages();
+    const auto earlierRequests = std::count_if(before.begin(), before.end(), isRequest);
     ask();
-    const auto refused = [&window] {
+    const auto refused = [&window, &isRequest, earlierRequests] {
         const QStringList messages = CompositorLog().messages();
-        const auto asked = std::find_if(messages.rbegin(), messages.rend(), [](const QString &message) {
-            return message.contains(QStringLiteral(".set_maximized()"));
-        });
-        if (asked == messages.rend())
+        if (std::count_if(messages.begin(), messages.end(), isRequest) <= earlierRequests)
             return false;
+        const auto asked = std::find_if(messages.rbegin(), messages.rend(), isRequest);
         // The compositor's configurations of the window since: the first sets
         // a size of its own, the last leaves the size to the window.
         QStringList configures;
@@ -104,7 +106,17 @@ void expectMaximiseRefused(MainWindow &window, const std::function<void()> &ask)
                 configures.prepend(*message);
         const bool granted = !configures.isEmpty() && !configures.first().contains(QStringLiteral("configure(0, 0,"));
         const bool withdrawn = configures.size() > 1 && configures.last().contains(QStringLiteral("configure(0, 0,"));
-        return granted && withdrawn && !(window.windowState() & Qt::WindowMaximized) && window.size() == designedSize;
+        // The window's frame at its own size handed over after the last
+        // configuration was taken: until then weston still counts the window
+        // maximised, and answers a new request to maximise with nothing.
+        const auto taken = std::find_if(messages.rbegin(), asked, [](const QString &message) {
+            return message.contains(QStringLiteral(".ack_configure("));
+        });
+        const bool drawn = std::any_of(messages.rbegin(), taken, [](const QString &message) {
+            return message.contains(QStringLiteral("wl_surface@")) && message.contains(QStringLiteral(".commit()"));
+        });
+        return granted && withdrawn && drawn && !(window.windowState() & Qt::WindowMaximized)
+               && window.size() == designedSize;
     };
     EXPECT_TRUE(QTest::qWaitFor(refused, 10'000))
         << "the compositor maximised the window and gave it back its size; now "
