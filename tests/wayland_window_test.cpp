@@ -100,19 +100,23 @@ void expectMaximiseRefused(MainWindow &window, const std::function<void()> &ask)
         const auto asked = std::find_if(messages.rbegin(), messages.rend(), isRequest);
         // The compositor's configurations of the window since: the first sets
         // a size of its own, the last leaves the size to the window.
+        const auto isConfigure = [](const QString &message) {
+            return message.contains(QStringLiteral("xdg_toplevel@")) && message.contains(QStringLiteral(".configure("));
+        };
         QStringList configures;
         for (auto message = messages.rbegin(); message != asked; ++message)
-            if (message->contains(QStringLiteral("xdg_toplevel@")) && message->contains(QStringLiteral(".configure(")))
+            if (isConfigure(*message))
                 configures.prepend(*message);
         const bool granted = !configures.isEmpty() && !configures.first().contains(QStringLiteral("configure(0, 0,"));
         const bool withdrawn = configures.size() > 1 && configures.last().contains(QStringLiteral("configure(0, 0,"));
-        // The window's frame at its own size handed over after the last
-        // configuration was taken: until then weston still counts the window
+        // That last configuration taken, and the window's frame at its own
+        // size handed over after it: until then weston still counts the window
         // maximised, and answers a new request to maximise with nothing.
-        const auto taken = std::find_if(messages.rbegin(), asked, [](const QString &message) {
+        const auto last = std::find_if(messages.rbegin(), asked, isConfigure);
+        const auto taken = std::find_if(messages.rbegin(), last, [](const QString &message) {
             return message.contains(QStringLiteral(".ack_configure("));
         });
-        const bool drawn = std::any_of(messages.rbegin(), taken, [](const QString &message) {
+        const bool drawn = taken != last && std::any_of(messages.rbegin(), taken, [](const QString &message) {
             return message.contains(QStringLiteral("wl_surface@")) && message.contains(QStringLiteral(".commit()"));
         });
         return granted && withdrawn && drawn && !(window.windowState() & Qt::WindowMaximized)
