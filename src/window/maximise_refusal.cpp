@@ -1,12 +1,9 @@
 #include "maximise_refusal.h"
 
-#include <QEvent>
-#include <QGuiApplication>
-#include <QWidget>
+#include "maximise_refusal_native.h"
 
-#if QT_CONFIG(xcb)
-#include "half_maximise_refusal.h"
-#endif
+#include <QEvent>
+#include <QWidget>
 
 namespace kolvaro {
 
@@ -16,10 +13,7 @@ MaximiseRefusal::MaximiseRefusal(QWidget &window)
 {
     window.installEventFilter(this);
     watchNativeWindow();
-#if QT_CONFIG(xcb)
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        new HalfMaximiseRefusal(window);
-#endif
+    refuseNativeMaximise(window);
 }
 
 bool MaximiseRefusal::eventFilter(QObject *watched, QEvent *event)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QMargins>
-
 class QWidget;
 
 namespace kolvaro {
@@ -10,10 +8,6 @@ namespace kolvaro {
 // window manager for the frame it will give it, without waiting: the answer
 // comes while the rest of the window is built, and placeCentred() takes it.
 void askForFrame(QWidget &window);
-
-// The frame the window manager will put around `window`, known before the
-// window is first shown. Empty where the platform cannot tell in advance.
-QMargins expectedFrameMargins(QWidget &window);
 
 // Moves the not yet shown `window` so that, frame and all, it sits in the
 // middle of its screen's available area.
