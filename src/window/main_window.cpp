@@ -45,7 +45,7 @@ MainWindow::MainWindow(PictureLibrary &pictures, QWidget *parent)
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(element(tabOrder[i - 1]), element(tabOrder[i]));
 
-    new ScaleWatch(*this);
+    watchScale(*this);
 }
 
 QWidget *MainWindow::element(Element element) const

@@ -1,7 +1,5 @@
 #include "maximise_refusal.h"
 
-#include "maximise_refusal_native.h"
-
 #include <QEvent>
 #include <QWidget>
 

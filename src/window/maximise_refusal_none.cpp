@@ -1,4 +1,4 @@
-#include "maximise_refusal_native.h"
+#include "maximise_refusal.h"
 
 namespace kolvaro {
 

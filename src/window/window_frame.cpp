@@ -1,18 +1,10 @@
 #include "window_frame.h"
 
-#include "window_frame_native.h"
-
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
 
 namespace kolvaro {
-
-void askForFrame(QWidget &window)
-{
-    window.winId(); // the native window, made now with the hints its frame depends on
-    askNativeFrame(window);
-}
 
 void placeCentred(QWidget &window)
 {
@@ -20,7 +12,7 @@ void placeCentred(QWidget &window)
     if (!screen)
         return;
     window.winId(); // the native window, made now with the hints its frame depends on
-    const QMargins frame = nativeFrameMargins(window);
+    const QMargins frame = expectedFrameMargins(window);
     const QRect frameArea = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size().grownBy(frame),
                                                 screen->availableGeometry());
     // setGeometry() places the client area, whatever the toolkit knows of the frame by now.

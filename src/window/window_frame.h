@@ -1,13 +1,22 @@
 #pragma once
 
+#include <QMargins>
+
 class QWidget;
 
 namespace kolvaro {
+
+// Where the window system can say it, each platform in a file of its own:
+// window_frame_x11.cpp, window_frame_other.cpp.
 
 // Makes the native window of the not yet shown `window` now, and asks the
 // window manager for the frame it will give it, without waiting: the answer
 // comes while the rest of the window is built, and placeCentred() takes it.
 void askForFrame(QWidget &window);
+
+// The frame the window manager will put around `window`, known before the
+// window is first shown. Empty where the platform cannot tell in advance.
+QMargins expectedFrameMargins(QWidget &window);
 
 // Moves the not yet shown `window` so that, frame and all, it sits in the
 // middle of its screen's available area.

@@ -1,4 +1,4 @@
-#include "window_frame_native.h"
+#include "window_frame.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -7,11 +7,12 @@
 namespace kolvaro {
 
 // Nothing to ask: the toolkit knows what it can of the frame by itself.
-void askNativeFrame(QWidget &)
+void askForFrame(QWidget &window)
 {
+    window.winId(); // the native window, made now with the hints its frame depends on
 }
 
-QMargins nativeFrameMargins(QWidget &window)
+QMargins expectedFrameMargins(QWidget &window)
 {
     // Windows derives the frame from the window's style once the native window exists.
     if (QGuiApplication::platformName() == QLatin1String("windows") && window.windowHandle())

@@ -1,4 +1,4 @@
-#include "window_frame_native.h"
+#include "window_frame.h"
 
 #include "x11_properties.h"
 
@@ -73,13 +73,14 @@ xcb_connection_t *x11Connection()
 
 } // namespace
 
-void askNativeFrame(QWidget &window)
+void askForFrame(QWidget &window)
 {
+    window.winId(); // the native window, made now with the hints its frame depends on
     if (xcb_connection_t *connection = x11Connection())
         sendFrameRequest(connection, static_cast<xcb_window_t>(window.winId()));
 }
 
-QMargins nativeFrameMargins(QWidget &window)
+QMargins expectedFrameMargins(QWidget &window)
 {
     xcb_connection_t *connection = x11Connection();
     if (!connection)
