@@ -1,13 +1,9 @@
 // What a screen reader gets from the real window, read through Qt's
 // accessibility interfaces as an assistive technology reads it.
 
-#include "accessible_elements.h"
-#include "alert_sound.h"
 #include "application_identity.h"
-#include "game.h"
-#include "main_window.h"
-#include "picture_library.h"
-#include "support/scripted_random.h"
+#include "click_outcome.h"
+#include "support/real_window.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -16,11 +12,6 @@
 
 namespace kolvaro {
 namespace {
-
-struct SilentAlert final : AlertSound
-{
-    void sound() override {}
-};
 
 struct Spoken
 {
@@ -33,15 +24,10 @@ void PrintTo(const Spoken &spoken, std::ostream *out)
     *out << elementName(spoken.element);
 }
 
-class ScreenReader : public ::testing::Test
+class ScreenReader : public testing::RealWindow<>
 {
 protected:
-    ScreenReader()
-        : window(pictures)
-    {
-        bindCommands(window, random, alert);
-        window.show();
-    }
+    ScreenReader() { window.show(); }
 
     QAccessibleInterface *reader(Element element) const
     {
@@ -53,12 +39,6 @@ protected:
     QString name(Element element) const { return reader(element)->text(QAccessible::Name); }
     QString description(Element element) const { return reader(element)->text(QAccessible::Description); }
     bool inView(Element element) const { return !reader(element)->state().invisible; }
-    void click(Element button) { QTest::mouseClick(window.element(button), Qt::LeftButton); }
-
-    PictureLibrary pictures;
-    MainWindow window;
-    testing::ScriptedRandom random;
-    SilentAlert alert;
 };
 
 TEST_F(ScreenReader, NamesEachButtonByWhatItDoes)

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Kolvaro, HiddenPicture,
                                            Element::Image15, Element::Image16, Element::Image17),
                          [](const ::testing::TestParamInfo<Element> &test) { return std::string(elementName(test.param)); });
 
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 // Bytes the program holds from the heap, the large blocks included.
 std::size_t heapInUse()
 {

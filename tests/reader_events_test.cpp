@@ -3,11 +3,7 @@
 // where Qt's accessibility bridge would put them on the bus. Runs on X with
 // the accessibility bus, and QT_LINUX_ACCESSIBILITY_ALWAYS_ON set as the game sets it.
 
-#include "alert_sound.h"
-#include "game.h"
-#include "main_window.h"
-#include "picture_library.h"
-#include "support/scripted_random.h"
+#include "support/real_window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -20,11 +16,6 @@
 
 namespace kolvaro {
 namespace {
-
-struct SilentAlert final : AlertSound
-{
-    void sound() override {}
-};
 
 // What a reader in another process is told as the game is played: every
 // event the window sends, as the accessibility bridge would pass it on.
@@ -47,13 +38,11 @@ void record(QAccessibleEvent *event)
                     interface ? QAccessible::uniqueId(interface) : 0});
 }
 
-class ReaderListening : public ::testing::Test
+class ReaderListening : public testing::RealWindow<>
 {
 protected:
     ReaderListening()
-        : window(pictures)
     {
-        bindCommands(window, random, alert);
         window.show();
         // Qt joins the accessibility bus a moment after start.
         EXPECT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
@@ -66,8 +55,6 @@ protected:
     {
         return QAccessible::queryAccessibleInterface(window.element(element));
     }
-    void click(Element button) { QTest::mouseClick(window.element(button), Qt::LeftButton); }
-
     QStringList notices() const
     {
         QStringList spoken;
@@ -83,11 +70,6 @@ protected:
             return event.type == type && event.object == window.element(element);
         });
     }
-
-    PictureLibrary pictures;
-    MainWindow window;
-    testing::ScriptedRandom random;
-    SilentAlert alert;
 };
 
 TEST_F(ReaderListening, HearsEachDrawAsANoticeWhileTheFocusStaysOnHra)

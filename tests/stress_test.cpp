@@ -2,11 +2,8 @@
 // with the game's real random source: it must never crash, never show a
 // number or a picture that disagrees with the rule, and never grow.
 
-#include "support/counting_alert.h"
-#include "game.h"
-#include "main_window.h"
-#include "picture_library.h"
 #include "pseudo_random_source.h"
+#include "support/real_window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -26,8 +23,6 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace kolvaro {
 namespace {
 
-using testing::CountingAlert;
-
 // The memory the game holds. Under AddressSanitizer freed blocks wait in a
 // quarantine and the resident size only grows, so there the allocator's count
 // of live bytes stands in for it.
@@ -46,22 +41,14 @@ qint64 memoryInUse()
 #endif
 }
 
-class StressedWindow : public ::testing::Test
+class StressedWindow : public testing::RealWindow<PseudoRandomSource>
 {
 protected:
     StressedWindow()
-        : window(pictures)
     {
         random.seed(20261213);
-        bindCommands(window, random, alert);
-        showCentred(window);
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        showAsTheGameDoes();
     }
-
-    bool shown(Element element) const { return window.element(element)->isVisible(); }
-    void click(Element button) { QTest::mouseClick(window.element(button), Qt::LeftButton); }
-    void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
     // The draw on screen agrees with the rule: three numbers 0..49 written
     // plainly, the task of exactly the multiples of seven among them, one
@@ -116,10 +103,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    PictureLibrary pictures;
-    MainWindow window;
-    PseudoRandomSource random;
-    CountingAlert alert;
     int alertsExpected = 0;
     std::array<int, 50> seen{};
 };

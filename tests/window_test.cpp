@@ -1,8 +1,4 @@
-#include "support/counting_alert.h"
-#include "game.h"
-#include "main_window.h"
-#include "picture_library.h"
-#include "support/scripted_random.h"
+#include "support/real_window.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -16,27 +12,17 @@
 namespace kolvaro {
 namespace {
 
-using testing::CountingAlert;
-
 // The real window with its real commands, drawing scripted numbers.
-class GameWindow : public ::testing::Test
+class GameWindow : public testing::RealWindow<>
 {
 protected:
-    GameWindow()
-        : window(pictures)
-    {
-        bindCommands(window, random, alert);
-        showCentred(window);
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
+    GameWindow() { showAsTheGameDoes(); }
 
     QString number(Element box) const { return static_cast<QLabel *>(window.element(box))->text(); }
     QStringList numbers() const
     {
         return {number(Element::Label1), number(Element::Label2), number(Element::Label3)};
     }
-    bool shown(Element element) const { return window.element(element)->isVisible(); }
     bool aboutShown() const
     {
         return std::all_of(aboutPanel.begin(), aboutPanel.end(), [this](Element e) { return shown(e); });
@@ -45,8 +31,6 @@ protected:
     {
         return std::none_of(aboutPanel.begin(), aboutPanel.end(), [this](Element e) { return shown(e); });
     }
-    void click(Element button) { QTest::mouseClick(window.element(button), Qt::LeftButton); }
-    void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
     Element focused() const
     {
         for (Element button : {Element::Command1, Element::Command2, Element::Command3})
@@ -63,11 +47,6 @@ protected:
         QTimer::singleShot(5000, [] { QCoreApplication::exit(99); }); // the loop did not end
         return QApplication::exec();
     }
-
-    PictureLibrary pictures;
-    MainWindow window;
-    testing::ScriptedRandom random;
-    CountingAlert alert;
 };
 
 TEST_F(GameWindow, StartsWithEmptyBoxesAndOnlyTheTitleSevenRulesAndButtonsInView)

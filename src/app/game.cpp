@@ -20,6 +20,27 @@
 
 namespace kolvaro {
 
+namespace {
+
+// Qt asks only once, at start, whether a screen reader is running: this keeps
+// the game reachable for one started later, wherever the desktop runs the
+// accessibility bus. Called before the application object is made.
+void stayReachableForScreenReaders()
+{
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+}
+
+} // namespace
+
+std::unique_ptr<MainWindow> makeGameWindow(PictureLibrary &pictures)
+{
+    installAccessibleElements();
+    auto window = std::make_unique<MainWindow>(pictures);
+    makeReadable(*window);
+    return window;
+}
+
 void bindCommands(MainWindow &window, RandomSource &random, AlertSound &alert)
 {
     window.onClick(Element::Command1, [&] { DrawNumbers(window, random, alert); });
@@ -58,7 +79,7 @@ int runGame(char *programPath, PictureLibrary pictures)
 
     std::unique_ptr<MainWindow> window;
     try {
-        window = std::make_unique<MainWindow>(pictures);
+        window = makeGameWindow(pictures);
     } catch (const PictureError &error) {
         std::fprintf(stderr, "kolvaro: %s\n", error.what());
         return 1;

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <memory>
+
 namespace kolvaro {
 
 class AlertSound;
 class MainWindow;
 class PictureLibrary;
 class RandomSource;
+
+// The game's window, which screen readers read as a sighted player sees it.
+// Throws PictureError where a picture cannot be decoded.
+std::unique_ptr<MainWindow> makeGameWindow(PictureLibrary &pictures);
 
 // Binds the three commands to the window's buttons.
 void bindCommands(MainWindow &window, RandomSource &random, AlertSound &alert);

@@ -9,9 +9,7 @@
 #include <array>
 #include <functional>
 
-class QAbstractButton;
 class QLabel;
-class QScreen;
 
 namespace kolvaro {
 
@@ -30,22 +28,22 @@ public:
     explicit MainWindow(PictureLibrary &pictures, QWidget *parent = nullptr);
 
     QWidget *element(Element element) const;
+
+    // Runs `operation` on each click of `button`, then tells of the click.
     void onClick(Element button, std::function<void()> operation);
 
     void setShown(Element picture, bool shown) override;
     void setText(Element numberBox, const std::string &text) override;
     std::string text(Element numberBox) const override;
 
+signals:
+    // A click on `button` whose operation has run.
+    void clicked(Element button);
+
 protected:
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Every picture drawn again where the window's device pixel ratio changed.
-    void matchDevicePixelRatio();
-    void watchScreenScale(QScreen *screen);
-
-    QWidget *createElement(const ElementDesign &design, PictureLibrary &pictures);
     QLabel *numberBox(Element element) const;
 
     QImage m_backgroundImage;

@@ -1,12 +1,7 @@
 #include "maximise_refusal.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
-
-#if QT_CONFIG(xcb)
-#include "half_maximise_refusal.h"
-#endif
 
 namespace kolvaro {
 
@@ -16,10 +11,7 @@ MaximiseRefusal::MaximiseRefusal(QWidget &window)
 {
     window.installEventFilter(this);
     watchNativeWindow();
-#if QT_CONFIG(xcb)
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        new HalfMaximiseRefusal(window);
-#endif
+    refuseNativeMaximise(window);
 }
 
 bool MaximiseRefusal::eventFilter(QObject *watched, QEvent *event)

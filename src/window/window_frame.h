@@ -6,6 +6,9 @@ class QWidget;
 
 namespace kolvaro {
 
+// Where the window system can say it, each platform in a file of its own:
+// window_frame_x11.cpp, window_frame_other.cpp.
+
 // Makes the native window of the not yet shown `window` now, and asks the
 // window manager for the frame it will give it, without waiting: the answer
 // comes while the rest of the window is built, and placeCentred() takes it.

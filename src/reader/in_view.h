@@ -3,15 +3,22 @@
 #include "element.h"
 
 #include <array>
-#include <functional>
 
 namespace kolvaro {
 
+class MainWindow;
+
 using ElementFlags = std::array<bool, elementCount>;
 
-// What a sighted player sees: an element is in view when it is shown and no
-// more than half of it lies behind shown opaque elements in front of it.
-ElementFlags elementsInView(const std::function<bool(Element)> &shown);
+// What a sighted player sees of `window` now: an element is in view when it
+// is shown and no more than half of it lies behind shown opaque elements in
+// front of it. Also while the window is still making its elements.
+ElementFlags elementsInView(const MainWindow &window);
+
+inline bool flag(const ElementFlags &flags, Element element)
+{
+    return flags[static_cast<std::size_t>(element)];
+}
 
 // The order in which a reader goes through the window, as the eye does: the
 // title, the numbers left to right, the panel (each of its layers front to

@@ -1,6 +1,7 @@
-#include "system_alert_sound.h"
+#include "canberra_alert_sound.h"
 
 #include "application_identity.h"
+#include "desktop_alert_sound.h"
 
 #include <canberra.h>
 #include <dlfcn.h>
@@ -76,18 +77,18 @@ ca_context *openContext()
 
 } // namespace
 
-SystemAlertSound::SystemAlertSound(std::function<void()> fallback)
+CanberraAlertSound::CanberraAlertSound(std::function<void()> fallback)
     : m_fallback(std::move(fallback))
 {
 }
 
-void SystemAlertSound::sound()
+void CanberraAlertSound::sound()
 {
     if (!playThemeBell() && m_fallback)
         m_fallback();
 }
 
-bool SystemAlertSound::playThemeBell()
+bool CanberraAlertSound::playThemeBell()
 {
     if (m_themeUnavailable)
         return false;
@@ -106,6 +107,11 @@ bool SystemAlertSound::playThemeBell()
     if (result == CA_ERROR_NOTFOUND || result == CA_ERROR_NODRIVER || result == CA_ERROR_NOTAVAILABLE)
         m_themeUnavailable = true;
     return result == CA_SUCCESS;
+}
+
+std::unique_ptr<AlertSound> makeDesktopAlertSound(std::function<void()> fallback)
+{
+    return std::make_unique<CanberraAlertSound>(std::move(fallback));
 }
 
 } // namespace kolvaro

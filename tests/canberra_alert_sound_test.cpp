@@ -1,9 +1,9 @@
-// The real system alert where the desktop cannot make a sound: no sound
+// The libcanberra alert where the desktop cannot make a sound: no sound
 // theme, or no sound server or device (the ctest entries set which). A seven
 // must still be marked by the fallback bell, and must not hold up the draws.
 // And where it can: on a sound card, sounds still playing as the game ends.
 
-#include "system_alert_sound.h"
+#include "canberra_alert_sound.h"
 
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -27,20 +27,20 @@ bool soundLibraryLoaded()
 }
 
 // Declared first, so that it runs before any other alert in this process.
-TEST(SystemAlertSound, LoadsTheSoundLibraryAtTheFirstAlertNotBefore)
+TEST(CanberraAlertSound, LoadsTheSoundLibraryAtTheFirstAlertNotBefore)
 {
     ASSERT_FALSE(soundLibraryLoaded()) << "the program is linked to libcanberra or loads it at start";
     int fallbackRung = 0;
-    SystemAlertSound alert([&] { ++fallbackRung; });
+    CanberraAlertSound alert([&] { ++fallbackRung; });
     EXPECT_FALSE(soundLibraryLoaded()) << "loaded before the first alert";
     alert.sound();
     EXPECT_TRUE(soundLibraryLoaded()) << "the first alert did not load libcanberra";
 }
 
-TEST(SystemAlertSoundWithoutSound, RingsTheFallbackForEveryAlertWithoutDelay)
+TEST(CanberraAlertSoundWithoutSound, RingsTheFallbackForEveryAlertWithoutDelay)
 {
     int fallbackRung = 0;
-    SystemAlertSound alert([&] { ++fallbackRung; });
+    CanberraAlertSound alert([&] { ++fallbackRung; });
 
     alert.sound(); // the first alert may take a while to find out
     EXPECT_EQ(fallbackRung, 1);
@@ -61,11 +61,11 @@ TEST(SystemAlertSoundWithoutSound, RingsTheFallbackForEveryAlertWithoutDelay)
 // On a sound card that plays (ALSA's null device), libcanberra plays each
 // sound on a thread of its own. Games end while their last sounds still play,
 // and the program must end cleanly after them.
-TEST(SystemAlertSoundOnASoundCard, GamesEndWhileTheirSoundsStillPlay)
+TEST(CanberraAlertSoundOnASoundCard, GamesEndWhileTheirSoundsStillPlay)
 {
     int fallbackRung = 0;
     for (int game = 0; game < 100; ++game) {
-        SystemAlertSound alert([&] { ++fallbackRung; });
+        CanberraAlertSound alert([&] { ++fallbackRung; });
         alert.sound();
         alert.sound();
     }

@@ -1,5 +1,6 @@
 #include "in_view.h"
 
+#include "main_window.h"
 #include "roster.h"
 
 #include <QRegion>
@@ -28,14 +29,20 @@ qint64 area(const QRegion &region)
     return total;
 }
 
+bool shownIn(const MainWindow &window, Element element)
+{
+    const QWidget *widget = window.element(element);
+    return widget && !widget->isHidden();
+}
+
 } // namespace
 
-ElementFlags elementsInView(const std::function<bool(Element)> &shown)
+ElementFlags elementsInView(const MainWindow &window)
 {
     ElementFlags inView{};
     QRegion covering; // what the shown opaque elements in front hide
     for (const ElementDesign &design : roster) {
-        if (!shown(design.element))
+        if (!shownIn(window, design.element))
             continue;
         const QRect rect = rectOf(design);
         const qint64 hidden = area(covering.intersected(rect));

@@ -9,10 +9,10 @@ namespace kolvaro {
 // Plays the sound theme's window-system bell, the sound the desktop itself
 // makes for an alert, through libcanberra. Where no sound theme or sound
 // server answers, it rings the fallback instead (the windowing system's bell).
-class SystemAlertSound final : public AlertSound
+class CanberraAlertSound final : public AlertSound
 {
 public:
-    explicit SystemAlertSound(std::function<void()> fallback);
+    explicit CanberraAlertSound(std::function<void()> fallback);
 
     void sound() override;
 

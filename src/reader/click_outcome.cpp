@@ -1,0 +1,39 @@
+#include "click_outcome.h"
+
+#include "in_view.h"
+#include "main_window.h"
+#include "roster.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace kolvaro {
+
+namespace {
+
+bool isIn(Element element, const auto &group)
+{
+    return std::find(group.begin(), group.end(), element) != group.end();
+}
+
+} // namespace
+
+QString clickOutcome(const MainWindow &window, Element button)
+{
+    QStringList said;
+    if (button == Element::Command1) {
+        QStringList numbers;
+        for (Element box : numberBoxes)
+            numbers << QString::fromStdString(window.text(box));
+        said << numbers.join(QStringLiteral(", ")) + QLatin1Char('.');
+    }
+    const ElementFlags inView = elementsInView(window);
+    for (Element element : readingOrder)
+        if (flag(inView, element) && (isIn(element, taskPictures) || isIn(element, aboutPanel))
+            && !designOf(element).accessibleText.empty())
+            said << QString::fromUtf8(designOf(element).accessibleText);
+    return said.join(QLatin1Char(' '));
+}
+
+} // namespace kolvaro

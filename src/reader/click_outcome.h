@@ -1,0 +1,15 @@
+#pragma once
+
+#include "element.h"
+
+#include <QString>
+
+namespace kolvaro {
+
+class MainWindow;
+
+// What a screen reader says after a click on `button`: after a draw the three
+// numbers and the words of the task in front, after "i" the about text.
+QString clickOutcome(const MainWindow &window, Element button);
+
+} // namespace kolvaro
