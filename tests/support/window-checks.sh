@@ -90,3 +90,8 @@ pixel() { # file x y
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
 }
 same_pictures() { [ "$(convert "$1" rgb:- | md5sum)" = "$(convert "$2" rgb:- | md5sum)" ]; }
+# The window's picture once drawn: two grabs in a row that agree, and not one plain colour.
+settled_shot() { # file
+    shot "${1%.png}-first.png" && sleep 0.1 && shot "$1" && same_pictures "${1%.png}-first.png" "$1" \
+        && [ "$(convert "$1" -format '%k' info:)" -gt 1 ]
+}

@@ -11,11 +11,6 @@ game=$1 probe=$2 linux_game=${3:-}
 here=$(dirname "$0")
 wait_seconds=20 # Wine starts slowly
 . "$here/../support/window-checks.sh"
-# A window's first picture: two grabs in a row that agree, and not one plain colour.
-settled_shot() { # file
-    shot "${1%.png}-first.png" && sleep 0.1 && shot "$1" && same_pictures "${1%.png}-first.png" "$1" \
-        && [ "$(convert "$1" -format '%k' info:)" -gt 1 ]
-}
 probed() { # key
     awk -v key="$1" '$1 == key { $1 = ""; sub(/^ /, ""); print }' "$work/probe"
 }
