@@ -82,7 +82,8 @@ def first_frame(url, canvas_id, settled=None):
 def main():
     downloads()
     server = subprocess.Popen([sys.executable, "-u", "-m", "http.server", "--bind", "127.0.0.1",
-                               "--directory", str(folder), "0"], stdout=subprocess.PIPE, text=True)
+                               "--directory", str(folder), "0"], stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True)
     try:
         line = server.stdout.readline()
         port = int(line.split(" port ")[1].split()[0])
