@@ -213,9 +213,10 @@ def play_on_a_desktop():
         numbers, multiples = draw(page, lambda: page.press("Command1"), "a click on Hra")
         check("the number boxes show the draw", differing_pixels(boxes_before, page.shot("boxes-after"), "2%") > 0)
         # The focus stays on Hra after its click.
-        numbers, more = draw(page, lambda: webdriver.ActionChains(driver).send_keys(Keys.SPACE).perform(),
-                             "Space on Hra")
-        seen_multiple = bool(multiples or more)
+        seen_multiple = bool(multiples)
+        for key, name in ((Keys.SPACE, "Space"), (Keys.ENTER, "Enter")):
+            _, more = draw(page, lambda: webdriver.ActionChains(driver).send_keys(key).perform(), f"{name} on Hra")
+            seen_multiple = seen_multiple or bool(more)
         for _ in range(80):
             if seen_multiple:
                 break
