@@ -1,10 +1,12 @@
 # The distribution's hardening for every build that is not a sanitizer build:
 # position-independent executable, full RELRO with immediate binding (ELF
 # only), stack protector, fortified libc calls and control-flow protection.
+# Not in the browser: WebAssembly keeps code apart from memory and checks
+# every call's target itself, and its linker knows none of these.
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 
-if(NOT KOLVARO_SANITIZE)
+if(NOT KOLVARO_SANITIZE AND NOT KOLVARO_WEB)
     check_pie_supported()
     set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 

@@ -82,7 +82,7 @@ TEST(SeedRandom, TwoClockReadingsGiveTwoSequences)
     PseudoRandomSource second;
     PseudoRandomSource again;
     SeedRandom(first, moment);
-    SeedRandom(second, moment + std::chrono::nanoseconds(1));
+    SeedRandom(second, moment + std::chrono::system_clock::duration(1)); // the clock's smallest step
     SeedRandom(again, moment);
 
     const auto sequence = firstValues(first, 20);

@@ -1,8 +1,7 @@
 #include "commands.h"
 
 #include "element_state.h"
-
-#include <QCoreApplication>
+#include "program_end.h"
 
 namespace kolvaro {
 
@@ -14,9 +13,7 @@ void ShowAbout(ElementState &elements)
 
 void EndProgram()
 {
-    // The event loop returns before it takes another event, and the window
-    // goes with the rest of the program as main unwinds.
-    QCoreApplication::exit(0);
+    endAtOnce();
 }
 
 } // namespace kolvaro

@@ -6,6 +6,7 @@
 #include "desktop_alert_sound.h"
 #include "draw_numbers.h"
 #include "main_window.h"
+#include "page_notice.h"
 #include "picture_library.h"
 #include "pseudo_random_source.h"
 #include "seed_random.h"
@@ -38,6 +39,7 @@ std::unique_ptr<MainWindow> makeGameWindow(PictureLibrary &pictures)
     installAccessibleElements();
     auto window = std::make_unique<MainWindow>(pictures);
     makeReadable(*window);
+    noticeClicksInPage(*window);
     return window;
 }
 

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPainter>
 
-#include <ranges>
 #include <utility>
 
 namespace kolvaro {
@@ -35,11 +34,11 @@ MainWindow::MainWindow(PictureLibrary &pictures, QWidget *parent)
     // Made back to front, so that each element lies in front of those made
     // before it. Each is known as its element before it is named: Qt makes an
     // element's accessible object as soon as it is named.
-    for (const ElementDesign &design : roster | std::views::reverse) {
-        QWidget *widget = makeElement(design, pictures, this);
-        m_elements[static_cast<std::size_t>(design.element)] = widget;
-        widget->setObjectName(QString::fromUtf8(elementName(design.element)));
-        widget->setVisible(design.shownAtStart);
+    for (auto design = roster.rbegin(); design != roster.rend(); ++design) {
+        QWidget *widget = makeElement(*design, pictures, this);
+        m_elements[static_cast<std::size_t>(design->element)] = widget;
+        widget->setObjectName(QString::fromUtf8(elementName(design->element)));
+        widget->setVisible(design->shownAtStart);
     }
 
     for (std::size_t i = 1; i < tabOrder.size(); ++i)

@@ -43,7 +43,7 @@ QByteArray contents(const QString &path)
 {
     const QResource resource(path);
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
-        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace kolvaro {
+
+class MainWindow;
+
+// Where the window is one picture in a page, which the page's screen readers
+// cannot read, the outcome of each click goes into the page's notice line,
+// read out as it changes. Each platform in a file of its own:
+// page_notice_none.cpp, page_notice_web.cpp.
+void noticeClicksInPage(MainWindow &window);
+
+} // namespace kolvaro

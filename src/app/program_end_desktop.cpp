@@ -1,0 +1,14 @@
+#include "program_end.h"
+
+#include <QCoreApplication>
+
+namespace kolvaro {
+
+void endAtOnce()
+{
+    // The event loop returns before it takes another event, and the window
+    // goes with the rest of the program as main unwinds.
+    QCoreApplication::exit(0);
+}
+
+} // namespace kolvaro

@@ -1,0 +1,20 @@
+#include "window_frame.h"
+
+#include <QWidget>
+
+namespace kolvaro {
+
+// A page has no window frame: the window is the page's picture, drawn
+// without the title bar the toolkit would otherwise paint on it.
+void askForFrame(QWidget &window)
+{
+    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    window.winId();
+}
+
+QMargins expectedFrameMargins(QWidget &)
+{
+    return {};
+}
+
+} // namespace kolvaro

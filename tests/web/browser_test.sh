@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# browser_test.sh WEB_BUILD_FOLDER [LINUX_KOLVARO]
+# The page as a player gets it: the browser build's folder served from
+# 127.0.0.1 by a static server on a free port, played in Debian's headless
+# Chromium through chromedriver (play_in_browser.py). Given the Linux game,
+# its window at start is the picture the page's first frame must show (run
+# it through support/x-session). Everything started here is ended by its
+# process id when the test ends.
+set -euo pipefail
+web=$1 linux_game=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
+wait_seconds=60
+. "$here/../support/window-checks.sh"
+
+reference=()
+if [ -n "$linux_game" ]; then
+    start "$linux_game"
+    linux_pid=$started_pid
+    window=$(find_window)
+    wait_for settled_shot "$work/linux.png" || fail "the Linux game draws its window"
+    end_processes "$linux_pid"
+    reference=("$work/linux.png")
+fi
+roster_place Command1 >/dev/null # the roster, written to $work/roster
+
+start /usr/bin/python3 -u -m http.server --bind 127.0.0.1 --directory "$web" 0 >"$work/server.log" 2>&1
+server_listening() { grep -q ' port [0-9]' "$work/server.log"; }
+wait_for server_listening || fail "the static server listens: $(cat "$work/server.log")"
+port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$work/server.log" | head -n1)
+
+# The browser, its driver and their helpers run below the player's process.
+start /usr/bin/python3 -u "$here/play_in_browser.py" "http://127.0.0.1:$port/kolvaro.html" "$work" "$roster" \
+    "${reference[@]}"
+player=$started_pid
+status=0
+wait "$player" || status=$?
+if [ "$status" -ne 0 ]; then
+    # The shots it took, for a look at what the browser showed.
+    [ -z "${KOLVARO_KEEP_SHOTS:-}" ] || cp "$work"/*.png "$KOLVARO_KEEP_SHOTS/" 2>/dev/null || true
+    fail "the page in the browser"
+fi
+pass "the page in the browser"
