@@ -1,6 +1,7 @@
 // dialog_probe TITLE [click=ID] [text=ID]
-// What Windows shows in the top-level window TITLE (an installer's pages):
-// one line per control, "id class text" with the text on one line; text=ID
+// What Windows shows in the top-level window whose title starts with TITLE
+// (an installer, whose title names its page after it): its title, then one
+// line per control, "id class text" with the text on one line; text=ID
 // prints only that control's whole text, as it reads. click=ID first presses
 // the button with that id, as a click on it does. Exits 1 when no such
 // window or control is there.
@@ -45,6 +46,30 @@ std::vector<HWND> visibleControls(HWND window)
     return controls;
 }
 
+std::wstring titleOf(HWND window)
+{
+    wchar_t title[256] = {};
+    GetWindowTextW(window, title, 256);
+    return title;
+}
+
+HWND windowTitled(const std::wstring &start)
+{
+    struct Search {
+        std::wstring start;
+        HWND found = nullptr;
+    } search{start};
+    EnumWindows([](HWND window, LPARAM data) {
+        auto *wanted = reinterpret_cast<Search *>(data);
+        if (IsWindowVisible(window) && titleOf(window).rfind(wanted->start, 0) == 0) {
+            wanted->found = window;
+            return FALSE;
+        }
+        return TRUE;
+    }, LPARAM(&search));
+    return search.found;
+}
+
 HWND controlWithId(HWND window, int id)
 {
     for (HWND control : visibleControls(window))
@@ -59,7 +84,7 @@ int wmain(int argc, wchar_t **argv)
 {
     if (argc < 2)
         return 2;
-    HWND window = FindWindowW(nullptr, argv[1]);
+    HWND window = windowTitled(argv[1]);
     if (!window) {
         std::printf("window none\n");
         return 1;
@@ -80,6 +105,7 @@ int wmain(int argc, wchar_t **argv)
             return 0;
         }
     }
+    std::printf("title %s\n", utf8(titleOf(window)).c_str());
     for (HWND control : visibleControls(window)) {
         wchar_t className[64] = {};
         GetClassNameW(control, className, 64);
