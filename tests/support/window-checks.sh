@@ -95,3 +95,11 @@ settled_shot() { # file
     shot "${1%.png}-first.png" && sleep 0.1 && shot "$1" && same_pictures "${1%.png}-first.png" "$1" \
         && [ "$(convert "$1" -format '%k' info:)" -gt 1 ]
 }
+
+linux_window_at_start() { # GAME FILE: the Linux game's window as it first settles, the game ended after
+    start "$1"
+    local pid=$started_pid
+    window=$(find_window)
+    wait_for settled_shot "$2" || fail "the Linux game draws its window"
+    end_processes "$pid"
+}

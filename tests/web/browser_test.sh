@@ -14,11 +14,7 @@ wait_seconds=60
 
 reference=()
 if [ -n "$linux_game" ]; then
-    start "$linux_game"
-    linux_pid=$started_pid
-    window=$(find_window)
-    wait_for settled_shot "$work/linux.png" || fail "the Linux game draws its window"
-    end_processes "$linux_pid"
+    linux_window_at_start "$linux_game" "$work/linux.png"
     reference=("$work/linux.png")
 fi
 roster_place Command1 >/dev/null # the roster, written to $work/roster

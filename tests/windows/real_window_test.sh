@@ -17,11 +17,7 @@ probed() { # key
 
 # The Linux game's window at start, for the comparison below.
 if [ -n "$linux_game" ]; then
-    start "$linux_game"
-    linux_pid=$started_pid
-    window=$(find_window)
-    wait_for settled_shot "$work/linux.png" || fail "the Linux game draws its window"
-    end_processes "$linux_pid"
+    linux_window_at_start "$linux_game" "$work/linux.png"
     wait_for sh -c '! xdotool search --onlyvisible --name "^Kolvaro\$" >/dev/null' || fail "the Linux game's window goes"
 fi
 
