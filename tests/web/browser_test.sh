@@ -28,6 +28,7 @@ port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$work/server.log" | head -n1)
 start /usr/bin/python3 -u "$here/play_in_browser.py" "http://127.0.0.1:$port/kolvaro.html" "$work" "$roster" \
     "${reference[@]}"
 player=$started_pid
+wait_until 600 "the player in the browser to finish" ended "$player" || fail "the page in the browser, in time"
 status=0
 wait "$player" || status=$?
 if [ "$status" -ne 0 ]; then
