@@ -11,6 +11,7 @@
 #include "pseudo_random_source.h"
 #include "seed_random.h"
 #include "startup_guard.h"
+#include "title_bar.h"
 #include "version_record.h"
 #include "window_frame.h"
 
@@ -72,6 +73,7 @@ int runGame(char *programPath, PictureLibrary pictures)
     int argc = 1;
     char *argv[] = {programPath, nullptr};
     stayReachableForScreenReaders();
+    chooseOwnTitleBar();
     QApplication app(argc, argv);
     guard.toolkitStarted();
     QApplication::setApplicationName(QStringLiteral("Kolvaro"));
@@ -86,6 +88,9 @@ int runGame(char *programPath, PictureLibrary pictures)
         std::fprintf(stderr, "kolvaro: %s\n", error.what());
         return 1;
     }
+
+    // The title bar's caption in the about button's font, which the window loads anyway.
+    setTitleBarFont(window->element(Element::Command3)->font());
 
     PseudoRandomSource random;
     const auto alert = makeDesktopAlertSound([] { QApplication::beep(); });

@@ -1,0 +1,12 @@
+#include "title_bar_plugin.h"
+
+#include "title_bar_decoration.h"
+
+namespace kolvaro {
+
+QtWaylandClient::QWaylandAbstractDecoration *TitleBarPlugin::create(const QString &, const QStringList &)
+{
+    return new TitleBarDecoration;
+}
+
+} // namespace kolvaro

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# title_bar_test.sh KOLVARO
+# The game's own title bar on a compositor that draws none (run it through
+# support/weston-on-x, at any WESTON_SCALE): seen on weston's screen, clicked
+# and dragged with weston's own pointer, and what the game asked of weston
+# read from its protocol log.
+set -euo pipefail
+
+game=$1
+scale=${WESTON_SCALE:-1}
+. "$(dirname "$0")/support/window-checks.sh"
+. "$(dirname "$0")/support/weston-log.sh"
+
+# weston redraws a whole 2x screen for every grab: slow on a loaded machine.
+wait_seconds=30
+bar_colour='#ebebeb'   # the bar of the active window
+screen=$work/screen.png
+
+# The screen once drawn: two grabs in a row that agree.
+settled_screen() {
+    import -window root "$work/first.png" && sleep 0.2 && import -window root "$screen" \
+        && same_pictures "$work/first.png" "$screen"
+}
+# The bar on the screen, in the screen's pixels: its rows are those mostly of
+# the bar's colour, its ends where that colour begins and ends on its middle row.
+find_bar() {
+    local rows
+    wait_for settled_screen || fail "weston's screen settles"
+    convert "$screen" -fill black +opaque "$bar_colour" -fill white -opaque "$bar_colour" "$work/mask.png"
+    rows=$(convert "$work/mask.png" -scale "1x$(identify -format %h "$work/mask.png")!" -depth 8 txt:- \
+           | awk -F'[,: ]+' '/^[0-9]/ && $4 > 90 { print $2 }')
+    [ -n "$rows" ] || fail "no title bar of the colour $bar_colour on weston's screen"
+    bar_top=$(echo "$rows" | head -n1)
+    bar_height=$(echo "$rows" | wc -l)
+    [ "$((bar_top + bar_height - 1))" -eq "$(echo "$rows" | tail -n1)" ] || fail "the title bar's rows are not together"
+    bar_middle=$((bar_top + bar_height / 2))
+    read -r bar_left bar_right < <(convert "$work/mask.png" -crop "x1+0+$bar_middle" +repage txt:- \
+        | awk -F'[,: ]+' '/^[0-9]/ && /#FFFFFF/ { if (first == "") first = $1; last = $1 } END { print first, last }')
+}
+# The buttons: the runs of other colours across the bar a little below their
+# top edge, right of the caption. Their middles in $button_x, one per button.
+find_buttons() {
+    local row=$((bar_top + 9 * scale)) from=$(((bar_left + bar_right) / 2 + 80 * scale))
+    mapfile -t button_x < <(convert "$work/mask.png" -crop "x1+0+$row" +repage txt:- \
+        | awk -F'[,: ]+' -v from="$from" -v to="$bar_right" '
+            /^[0-9]/ && $1 >= from && $1 <= to {
+                other = !/#FFFFFF/
+                if (other && !inside) start = $1
+                if (!other && inside) print int((start + $1 - 1) / 2)
+                inside = other
+            }')
+}
+
+# A drag with weston's pointer, once weston has been asked to follow it:
+# the press, the request it brings, the pointer's way in steps, the release.
+drag() { # X Y DX DY REQUEST
+    local before
+    before=$(requests "$5")
+    xdotool mousemove "$1" "$2" mousedown 1
+    wait_for asked_more "$5" "$before" || { xdotool mouseup 1; return 1; }
+    xdotool mousemove "$(($1 + $3 / 2))" "$(($2 + $4 / 2))" sleep 0.1 mousemove "$(($1 + $3))" "$(($2 + $4))" \
+        sleep 0.1 mouseup 1
+}
+
+start "$game"
+pid=$started_pid
+wait_for asked_more xdg_surface.ack_configure 0 || fail "the game's window comes up on weston"
+find_bar
+find_buttons
+
+# Drawn for the output's scale: the client's buffers are at that scale, and
+# the bar is that many times 36 pixels high on the screen.
+if [ "$scale" -gt 1 ]; then
+    wait_for asked_more wl_surface.set_buffer_scale 0 || fail "the game draws for the output's scale"
+fi
+expect "bar height on the screen" "$((36 * scale))" "$bar_height"
+expect "bar width on the screen, from $bar_left to $bar_right" "$((550 * scale))" "$((bar_right - bar_left + 1))"
+expect "buttons on the bar" 2 "${#button_x[@]}"
+
+# A double click on the title asks for nothing but the moves its presses begin.
+title_x=$((bar_left + 60 * scale))
+moves=$(requests xdg_toplevel.move)
+xdotool mousemove "$title_x" "$bar_middle" click --repeat 2 --delay 120 1
+wait_for asked_more xdg_toplevel.move "$((moves + 1))" || fail "each press on the title begins a move"
+expect "maximise requests after a double click on the title" 0 "$(requests xdg_toplevel.set_maximized)"
+
+# A drag on the title moves the window with the pointer: to the top left of
+# the screen, below weston's panel, where the window has room to grow.
+moves=$(requests xdg_toplevel.move)
+dx=$((40 * scale - bar_left)) dy=$((60 * scale - bar_top))
+drag "$title_x" "$bar_middle" "$dx" "$dy" xdg_toplevel.move \
+    || fail "a drag on the title asks weston to move the window"
+expected_place="$((bar_left + dx)),$((bar_top + dy))"
+find_bar
+expect "where a drag on the title took the bar" "$expected_place" "$bar_left,$bar_top"
+
+# A drag on the right edge resizes the window, never below 550 x 376.
+edge_x=$((bar_right + scale - 1)) edge_y=$((bar_top + 200 * scale))
+drag "$edge_x" "$edge_y" "-$((100 * scale))" 0 xdg_toplevel.resize \
+    || fail "a drag on the edge asks weston to resize the window"
+find_bar
+expect "bar width after a drag inwards on the right edge" "$((550 * scale))" "$((bar_right - bar_left + 1))"
+drag "$edge_x" "$edge_y" "$((50 * scale))" 0 xdg_toplevel.resize \
+    || fail "a second drag on the edge asks weston to resize the window"
+wider() { find_bar; [ "$((bar_right - bar_left + 1))" -eq "$((600 * scale))" ]; }
+wait_for wider || fail "a drag outwards on the right edge makes the window 50 wider; its bar is $((bar_right - bar_left + 1)) wide"
+pass "resized by its edge, never below its least size"
+find_buttons
+
+# The close button ends the game, with status 0.
+xdotool mousemove "${button_x[1]}" "$bar_middle" click 1
+wait_for_end "$pid" "the title bar's close button"
+expect "exit status after the close button" 0 "$exit_status"
+
+# The minimise button asks weston to minimise the window.
+start "$game"
+pid=$started_pid
+minimised=$(requests xdg_toplevel.set_minimized)
+wait_for asked_more xdg_surface.ack_configure 0 || fail "the game's window comes up on weston again"
+find_bar
+find_buttons
+xdotool mousemove "${button_x[0]}" "$bar_middle" click 1
+wait_for asked_more xdg_toplevel.set_minimized "$minimised" || fail "the minimise button asks weston to minimise the window"
+pass "minimised by its button"
