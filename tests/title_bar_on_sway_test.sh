@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# title_bar_on_sway_test.sh KOLVARO
+# On a compositor that draws the frames itself (run it through
+# support/sway-session): the game asks for no frame of its own, sway decides
+# for its frame, and the game's window is the bare 550 x 376 of its content,
+# with no title bar drawn in. sway's own close ends the game with status 0.
+set -euo pipefail
+
+game=$1
+. "$(dirname "$0")/support/window-checks.sh"
+
+protocol=$work/protocol.log # the client's side of the protocol
+WAYLAND_DEBUG=client start "$game" 2>"$protocol"
+pid=$started_pid
+# The decoration mode sway set (2: the compositor's), then a buffer drawn after it.
+decided() { grep -q 'zxdg_toplevel_decoration_v1@[0-9]*\.configure(2)' "$protocol"; }
+wait_for decided || fail "sway says it draws the frame of the game's window"
+pass "sway draws the frame"
+buffers_after_decision() {
+    sed -n '/zxdg_toplevel_decoration_v1@[0-9]*\.configure(2)/,$p' "$protocol" \
+        | sed -n 's/.*wl_shm_pool@[0-9]*\.create_buffer(new id wl_buffer@[0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1x\2/p'
+}
+drawn() { [ -n "$(buffers_after_decision)" ]; }
+wait_for drawn || fail "the game draws its window under sway's frame"
+expect "every buffer the game drew under sway's frame" 550x376 "$(buffers_after_decision | sort -u | tr '\n' ' ' | sed 's/ $//')"
+
+swaymsg -s "$SWAY_IPC" '[app_id="cz.kolvaro.Kolvaro"] kill' >/dev/null
+wait_for_end "$pid" "sway's close"
+expect "exit status after sway's close" 0 "$exit_status"
