@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# title_bar_bench.sh KOLVARO
+# What the title bar costs on a compositor that draws none (run it through
+# tests/support/wayland-session): one whole life of the game under callgrind,
+# from its start to its first frame on weston, once with its own title bar
+# and once with the toolkit's (the game started with its Wayland client under
+# another version's name, as when Qt is updated and the game not rebuilt).
+# Prints the instructions of making the bar (its plugin loaded and the bar
+# made), of drawing it, and of the whole life.
+set -euo pipefail
+
+game=$1
+here=$(dirname "$0")
+. "$here/../tests/support/window-checks.sh"
+. "$here/../tests/support/weston-log.sh"
+wait_seconds=120 # a start under callgrind
+
+library=$(ldd "$game" | awk '$1 == "libQt6WaylandClient.so.6" { print $3 }')
+[ -n "$library" ] || fail "the game links the toolkit's Wayland client"
+mkdir "$work/other-client"
+cp "$(realpath "$library")" "$work/other-client/libQt6WaylandClient.so.6.99.0"
+ln -s libQt6WaylandClient.so.6.99.0 "$work/other-client/libQt6WaylandClient.so.6"
+
+# The inclusive instructions of the functions whose names match PATTERN, summed.
+inclusive() { # PROFILE PATTERN
+    callgrind_annotate --inclusive=yes --threshold=100 "$1" 2>/dev/null \
+        | awk -v pattern="$2" '$0 ~ pattern { gsub(",", "", $1); sum += $1 } END { printf "%.2f M", sum / 1e6 }'
+}
+total() { # PROFILE
+    awk '/^summary:/ { printf "%.1f M", $2 / 1e6 }' "$1"
+}
+
+# The game's windows so far: the clients that named their window's application.
+windows_named() { grep -c 'rq xdg_toplevel@[0-9]*\.set_app_id("cz\.kolvaro\.Kolvaro")' "$WESTON_LOG" || true; }
+more_windows_named() { [ "$(windows_named)" -gt "$1" ]; }
+
+one_life() { # NAME [ENVIRONMENT...]
+    local profile=$work/$1.callgrind
+    local windows
+    windows=$(windows_named)
+    start env "${@:2}" valgrind --tool=callgrind --callgrind-out-file="$profile" "$game" 2>"$work/$1.log"
+    local pid=$started_pid
+    wait_for more_windows_named "$windows" || fail "the game's window under callgrind ($1)"
+    wait_for asked_more wl_surface.attach 0 || fail "the game's first frame under callgrind ($1)"
+    sleep 1 # the frame's last requests
+    end_processes "$pid"
+    [ -s "$profile" ] || fail "no profile of the game's life ($1): $(tail -n 5 "$work/$1.log")"
+    printf '%-20s made %s, drawn %s; the whole life %s\n' "$1" \
+        "$(inclusive "$profile" 'QWaylandDecorationFactory::create|kolvaro::chooseOwnTitleBar')" \
+        "$(inclusive "$profile" 'QWaylandAbstractDecoration::contentImage')" \
+        "$(total "$profile")"
+}
+
+echo "title bar on Wayland, one life to the first frame on weston (callgrind instructions):"
+one_life "the game's own"
+one_life "the toolkit's" LD_LIBRARY_PATH="$work/other-client"
