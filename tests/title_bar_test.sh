@@ -21,15 +21,20 @@ settled_screen() {
     import -window root "$work/first.png" && sleep 0.2 && import -window root "$screen" \
         && same_pictures "$work/first.png" "$screen"
 }
-# The bar on the screen, in the screen's pixels: its rows are those mostly of
-# the bar's colour, its ends where that colour begins and ends on its middle row.
-find_bar() {
-    local rows
-    wait_for settled_screen || fail "weston's screen settles"
+# The rows of the settled screen mostly of the bar's colour, in $rows. The
+# window's first frame can come well after weston has configured it.
+bar_rows() {
+    settled_screen || return 1
     convert "$screen" -fill black +opaque "$bar_colour" -fill white -opaque "$bar_colour" "$work/mask.png"
     rows=$(convert "$work/mask.png" -scale "1x$(identify -format %h "$work/mask.png")!" -depth 8 txt:- \
            | awk -F'[,: ]+' '/^[0-9]/ && $4 > 90 { print $2 }')
-    [ -n "$rows" ] || fail "no title bar of the colour $bar_colour on weston's screen"
+    [ -n "$rows" ]
+}
+# The bar on the screen, in the screen's pixels: its rows, and its ends where
+# the bar's colour begins and ends on its middle row.
+find_bar() {
+    local rows
+    wait_for bar_rows || fail "a settled screen with a title bar of the colour $bar_colour on it"
     bar_top=$(echo "$rows" | head -n1)
     bar_height=$(echo "$rows" | wc -l)
     [ "$((bar_top + bar_height - 1))" -eq "$(echo "$rows" | tail -n1)" ] || fail "the title bar's rows are not together"
