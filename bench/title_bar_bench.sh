@@ -15,11 +15,7 @@ here=$(dirname "$0")
 . "$here/../tests/support/weston-log.sh"
 wait_seconds=120 # a start under callgrind
 
-library=$(ldd "$game" | awk '$1 == "libQt6WaylandClient.so.6" { print $3 }')
-[ -n "$library" ] || fail "the game links the toolkit's Wayland client"
-mkdir "$work/other-client"
-cp "$(realpath "$library")" "$work/other-client/libQt6WaylandClient.so.6.99.0"
-ln -s libQt6WaylandClient.so.6.99.0 "$work/other-client/libQt6WaylandClient.so.6"
+other_wayland_client "$game" "$work/other-client" || fail "the game links the toolkit's Wayland client"
 
 # The inclusive instructions of the functions whose names match PATTERN, summed.
 inclusive() { # PROFILE PATTERN
@@ -30,8 +26,7 @@ total() { # PROFILE
     awk '/^summary:/ { printf "%.1f M", $2 / 1e6 }' "$1"
 }
 
-# The game's windows so far: the clients that named their window's application.
-windows_named() { grep -c 'rq xdg_toplevel@[0-9]*\.set_app_id("cz\.kolvaro\.Kolvaro")' "$WESTON_LOG" || true; }
+windows_named() { game_windows | wc -l; }
 more_windows_named() { [ "$(windows_named)" -gt "$1" ]; }
 
 one_life() { # NAME [ENVIRONMENT...]

@@ -29,7 +29,6 @@ function(kolvaro_use_qt_wayland_private_headers target)
         message(FATAL_ERROR "The qt6-wayland source in ${source} is version ${source_version}, "
                             "the installed libqt6waylandclient6 '${installed_version}': they must be the same")
     endif()
-    set(KOLVARO_QT_WAYLAND_VERSION ${installed_version} PARENT_SCOPE)
 
     set(include_dir ${CMAKE_CURRENT_BINARY_DIR}/qt-wayland-private)
     foreach(header IN LISTS ARGN)

@@ -11,11 +11,7 @@ game=$1
 . "$(dirname "$0")/support/window-checks.sh"
 . "$(dirname "$0")/support/weston-log.sh"
 
-library=$(ldd "$game" | awk '$1 == "libQt6WaylandClient.so.6" { print $3 }')
-[ -n "$library" ] || fail "the game links the toolkit's Wayland client"
-mkdir "$work/lib"
-cp "$(realpath "$library")" "$work/lib/libQt6WaylandClient.so.6.99.0"
-ln -s libQt6WaylandClient.so.6.99.0 "$work/lib/libQt6WaylandClient.so.6"
+other_wayland_client "$game" "$work/lib" || fail "the game links the toolkit's Wayland client"
 
 LD_LIBRARY_PATH=$work/lib start "$game"
 pid=$started_pid

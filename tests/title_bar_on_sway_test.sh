@@ -24,6 +24,6 @@ drawn() { [ -n "$(buffers_after_decision)" ]; }
 wait_for drawn || fail "the game draws its window under sway's frame"
 expect "every buffer the game drew under sway's frame" 550x376 "$(buffers_after_decision | sort -u | tr '\n' ' ' | sed 's/ $//')"
 
-swaymsg -s "$SWAY_IPC" '[app_id="cz.kolvaro.Kolvaro"] kill' >/dev/null
+timeout 10 swaymsg -s "$SWAY_IPC" '[app_id="cz.kolvaro.Kolvaro"] kill' >/dev/null
 wait_for_end "$pid" "sway's close"
 expect "exit status after sway's close" 0 "$exit_status"

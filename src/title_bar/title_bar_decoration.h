@@ -36,7 +36,6 @@ private:
 
     TitleBarLayout::Part m_pressed = TitleBarLayout::Part::None;
     Qt::CursorShape m_cursor = Qt::ArrowCursor;
-    Qt::MouseButtons m_buttons;
 };
 
 } // namespace kolvaro

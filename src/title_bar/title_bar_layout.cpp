@@ -59,7 +59,8 @@ QRect TitleBarLayout::caption() const
 
 TitleBarLayout::Part TitleBarLayout::partAt(QPointF point) const
 {
-    if (!inside(QRect(QPoint(), m_surface), point))
+    const QRect visible = window();
+    if (!inside(visible, point))
         return Part::None;
     if (edgesAt(point))
         return Part::Edge;
@@ -67,7 +68,6 @@ TitleBarLayout::Part TitleBarLayout::partAt(QPointF point) const
         return Part::Minimise;
     if (inside(close(), point))
         return Part::Close;
-    const QRect visible = window();
     if (point.y() < visible.top() + barHeight)
         return Part::Bar;
     return Part::None;

@@ -2,11 +2,12 @@
 # by support/wayland-session and support/weston-on-x): what the game's client
 # asked of the compositor.
 
-# The game's client: the one that named its window's application.
-game_client() {
-    grep -o 'client [^ ]* rq xdg_toplevel@[0-9]*\.set_app_id("cz\.kolvaro\.Kolvaro")' "$WESTON_LOG" \
-        | tail -n1 | cut -d' ' -f2
+# Each game's window naming its application, one a line, the newest last.
+game_windows() {
+    grep -o 'client [^ ]* rq xdg_toplevel@[0-9]*\.set_app_id("cz\.kolvaro\.Kolvaro")' "$WESTON_LOG" 2>/dev/null || true
 }
+# The game's client: the newest that named its window's application.
+game_client() { game_windows | tail -n1 | cut -d' ' -f2; }
 # The arguments of each request of the game's client named NAME ("xdg_toplevel.move"), one a line.
 request_arguments() { # NAME
     local client
@@ -15,4 +16,15 @@ request_arguments() { # NAME
     sed -n "s/.*client $client rq ${1%%.*}@[0-9]*\.${1#*.}(\(.*\))$/\1/p" "$WESTON_LOG"
 }
 requests() { request_arguments "$1" | wc -l; } # NAME: how often the game asked for it
+# A folder holding the Wayland client GAME links, under another version's
+# file name: with it first on LD_LIBRARY_PATH, the game runs with a client
+# that is not the version it was built against, as after a Qt update.
+other_wayland_client() { # GAME FOLDER
+    local library
+    library=$(ldd "$1" | awk '$1 == "libQt6WaylandClient.so.6" { print $3 }')
+    [ -n "$library" ] || { echo "the game links no libQt6WaylandClient" >&2; return 1; }
+    mkdir -p "$2"
+    cp "$(realpath "$library")" "$2/libQt6WaylandClient.so.6.99.0"
+    ln -sf libQt6WaylandClient.so.6.99.0 "$2/libQt6WaylandClient.so.6"
+}
 asked_more() { [ "$(requests "$1")" -gt "$2" ]; } # NAME COUNT
