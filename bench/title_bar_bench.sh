@@ -5,8 +5,8 @@
 # from its start to its first frame on weston, once with its own title bar
 # and once with the toolkit's (the game started with its Wayland client under
 # another version's name, as when Qt is updated and the game not rebuilt).
-# Prints the instructions of making the bar (its plugin loaded and the bar
-# made), of drawing it, and of the whole life.
+# Prints the instructions of making the bar (its plugin chosen and loaded,
+# and the bar made), of drawing it, and of the whole life.
 set -euo pipefail
 
 game=$1
@@ -15,7 +15,8 @@ here=$(dirname "$0")
 . "$here/../tests/support/weston-log.sh"
 wait_seconds=120 # a start under callgrind
 
-other_wayland_client "$game" "$work/other-client" || fail "the game links the toolkit's Wayland client"
+plugin=$(dirname "$game")/kolvaro-plugins/wayland-decoration-client/libkolvaro-title-bar.so
+other_wayland_client "$plugin" "$work/other-client" || fail "the title bar plugin links the toolkit's Wayland client"
 
 # The inclusive instructions of the functions whose names match PATTERN, summed.
 inclusive() { # PROFILE PATTERN

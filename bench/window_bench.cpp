@@ -355,9 +355,15 @@ int main(int argc, char *argv[])
             std::printf("  peak memory within the reference's + 5 MiB (median %.1f MiB over): %s\n",
                         (ours.peakKib.median() - theirs.peakKib.median()) / 1024,
                         verdict(ours.peakKib.median() - theirs.peakKib.median() <= 5 * 1024));
-        if (instructions[0] && instructions[1])
+        if (!ours.peakKib.empty())
+            std::printf("  peak memory at most 32 MiB (median %.1f MiB): %s\n", ours.peakKib.median() / 1024,
+                        verdict(ours.peakKib.median() <= 32 * 1024));
+        if (instructions[0] && instructions[1]) {
             std::printf("  fewer instructions than the plain build (%.1f M and %.1f M): %s\n", *instructions[0] / 1e6,
                         *instructions[1] / 1e6, verdict(*instructions[0] < *instructions[1]));
+            const double over = 100 * (*instructions[0] / *instructions[1] - 1);
+            std::printf("  instructions within 1 %% of the plain build (%+.2f %%): %s\n", over, verdict(over <= 1));
+        }
         if (!ours.idleTicks.empty())
             std::printf("  idle CPU 0 ticks (most %.0f): %s\n", ours.idleTicks.max(), verdict(ours.idleTicks.max() == 0));
         if (!ours.allClicks.empty())

@@ -72,6 +72,8 @@ pid=$started_pid
 wait_for asked_more xdg_surface.ack_configure 0 || fail "the game's window comes up on weston"
 find_bar
 find_buttons
+plugin_mapped() { grep -q '/libkolvaro-title-bar\.so$' "/proc/$1/maps" && echo mapped || echo "not mapped"; }
+expect "the title bar plugin among the game's maps" mapped "$(plugin_mapped "$pid")"
 
 # Drawn for the output's scale: the client's buffers are at that scale, and
 # the bar is that many times 36 pixels high on the screen.

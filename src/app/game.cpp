@@ -73,9 +73,9 @@ int runGame(char *programPath, PictureLibrary pictures)
     int argc = 1;
     char *argv[] = {programPath, nullptr};
     stayReachableForScreenReaders();
-    chooseOwnTitleBar();
     QApplication app(argc, argv);
     guard.toolkitStarted();
+    chooseOwnTitleBar();
     QApplication::setApplicationName(QStringLiteral("Kolvaro"));
     QApplication::setApplicationVersion(QString::fromLatin1(gameVersion()));
     // Docks and Wayland compositors find the name and icon through the desktop entry.

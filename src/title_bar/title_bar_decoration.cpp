@@ -1,7 +1,10 @@
 #include "title_bar_decoration.h"
 
 #include "title_bar_painter.h"
+#include "title_bar_plugin_names.h"
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
@@ -12,10 +15,10 @@ namespace {
 
 using Part = TitleBarLayout::Part;
 
-QFont &captionFont()
+// The font the game has given for the caption, or the toolkit's.
+QFont captionFont()
 {
-    static QFont font;
-    return font;
+    return qvariant_cast<QFont>(qGuiApp->property(title_bar_plugin::captionFontProperty));
 }
 
 Qt::CursorShape cursorFor(Qt::Edges edges)
@@ -34,11 +37,6 @@ Qt::CursorShape cursorFor(Qt::Edges edges)
 }
 
 } // namespace
-
-void TitleBarDecoration::setCaptionFont(const QFont &font)
-{
-    captionFont() = font;
-}
 
 QMargins TitleBarDecoration::margins(MarginsType which) const
 {

@@ -2,7 +2,6 @@
 
 #include "title_bar_layout.h"
 
-#include <QFont>
 #include <QtWaylandClient/private/qwaylandabstractdecoration_p.h>
 
 namespace kolvaro {
@@ -14,9 +13,6 @@ namespace kolvaro {
 class TitleBarDecoration : public QtWaylandClient::QWaylandAbstractDecoration
 {
 public:
-    // The caption's font, where the game has given one.
-    static void setCaptionFont(const QFont &font);
-
     QMargins margins(MarginsType which = Full) const override;
     bool handleMouse(QtWaylandClient::QWaylandInputDevice *inputDevice, const QPointF &local, const QPointF &global,
                      Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) override;

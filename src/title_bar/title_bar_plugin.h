@@ -4,16 +4,14 @@
 
 namespace kolvaro {
 
-// The toolkit's Wayland client makes the game's title bar through this,
-// built into the program and chosen by its key, "kolvaro".
+// The toolkit's Wayland client makes the game's title bar through this
+// plugin, loaded from the game's own plugin folder where the game names it.
 class TitleBarPlugin : public QtWaylandClient::QWaylandDecorationPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QWaylandDecorationFactoryInterface_iid FILE "title_bar_plugin.json")
 
 public:
-    static constexpr const char *key = "kolvaro";
-
     QtWaylandClient::QWaylandAbstractDecoration *create(const QString &key, const QStringList &arguments) override;
 };
 

@@ -1,18 +1,19 @@
 #include "title_bar.h"
 
-#include "title_bar_decoration.h"
-#include "title_bar_plugin.h"
+#include "title_bar_plugin_names.h"
 
 #include <QByteArray>
-#include <QtPlugin>
-#include <QtWaylandClient/qtwaylandclientversion.h>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QJsonObject>
+#include <QPluginLoader>
 
 #include <link.h>
 
 #include <climits>
 #include <cstdlib>
-
-Q_IMPORT_PLUGIN(TitleBarPlugin)
 
 namespace kolvaro {
 
@@ -41,19 +42,54 @@ QByteArray loadedWaylandClientVersion()
     return version;
 }
 
+// The plugin folder beside the game, where it is installed and where it is
+// built, with the plugin in it (under the toolkit's name for such plugins);
+// empty if there is none.
+QString pluginFolder()
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    for (const char *folder : {KOLVARO_INSTALLED_PLUGIN_FOLDER, KOLVARO_BUILT_PLUGIN_FOLDER}) {
+        const QString path = program + QLatin1Char('/') + QLatin1String(folder);
+        if (QFileInfo::exists(path + QStringLiteral("/wayland-decoration-client/" KOLVARO_TITLE_BAR_PLUGIN_FILE)))
+            return path;
+    }
+    return {};
+}
+
+// The version of the Wayland client the plugin in `folder` was built against,
+// read from its metadata without loading it.
+QString pluginWaylandClientVersion(const QString &folder)
+{
+    const QPluginLoader plugin(folder + QStringLiteral("/wayland-decoration-client/" KOLVARO_TITLE_BAR_PLUGIN_FILE));
+    return plugin.metaData()
+        .value(QStringLiteral("MetaData"))
+        .toObject()
+        .value(QLatin1String(title_bar_plugin::waylandClientField))
+        .toString();
+}
+
 } // namespace
 
-// The toolkit's Wayland client takes the title bar named by this variable.
-// Set in the game's own environment only, which it passes to no program.
+// The toolkit's Wayland client takes the title bar named by this variable,
+// read when a window is made. Set in the game's own environment only, which
+// it passes to no program.
 void chooseOwnTitleBar()
 {
-    if (loadedWaylandClientVersion() == QTWAYLANDCLIENT_VERSION_STR)
-        qputenv("QT_WAYLAND_DECORATION", TitleBarPlugin::key);
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    const QString folder = pluginFolder();
+    if (folder.isEmpty())
+        return;
+    const QByteArray loaded = loadedWaylandClientVersion();
+    if (loaded.isEmpty() || QString::fromLatin1(loaded) != pluginWaylandClientVersion(folder))
+        return;
+    QCoreApplication::addLibraryPath(folder);
+    qputenv("QT_WAYLAND_DECORATION", title_bar_plugin::key);
 }
 
 void setTitleBarFont(const QFont &font)
 {
-    TitleBarDecoration::setCaptionFont(font);
+    qGuiApp->setProperty(title_bar_plugin::captionFontProperty, font);
 }
 
 } // namespace kolvaro

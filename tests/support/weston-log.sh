@@ -16,13 +16,13 @@ request_arguments() { # NAME
     sed -n "s/.*client $client rq ${1%%.*}@[0-9]*\.${1#*.}(\(.*\))$/\1/p" "$WESTON_LOG"
 }
 requests() { request_arguments "$1" | wc -l; } # NAME: how often the game asked for it
-# A folder holding the Wayland client GAME links, under another version's
+# A folder holding the Wayland client PROGRAM links, under another version's
 # file name: with it first on LD_LIBRARY_PATH, the game runs with a client
 # that is not the version it was built against, as after a Qt update.
-other_wayland_client() { # GAME FOLDER
+other_wayland_client() { # PROGRAM FOLDER
     local library
     library=$(ldd "$1" | awk '$1 == "libQt6WaylandClient.so.6" { print $3 }')
-    [ -n "$library" ] || { echo "the game links no libQt6WaylandClient" >&2; return 1; }
+    [ -n "$library" ] || { echo "$1 links no libQt6WaylandClient" >&2; return 1; }
     mkdir -p "$2"
     cp "$(realpath "$library")" "$2/libQt6WaylandClient.so.6.99.0"
     ln -sf libQt6WaylandClient.so.6.99.0 "$2/libQt6WaylandClient.so.6"
