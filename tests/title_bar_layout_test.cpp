@@ -5,8 +5,6 @@
 // and a touch pad give them.
 #include "title_bar_layout.h"
 
-#include <QRectF>
-
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -91,7 +89,9 @@ TEST_P(TitleBarPress, LandsOnItsPartAndResizesByItsEdges)
     const Press &press = GetParam();
     const TitleBarLayout layout(press.surface);
     EXPECT_EQ(layout.partAt(press.point), press.part);
-    if (QRectF(layout.window()).contains(press.point)) // outside, no edge is asked for
+    const bool onTheSurface = press.point.x() >= 0 && press.point.x() < press.surface.width()
+                           && press.point.y() >= 0 && press.point.y() < press.surface.height();
+    if (onTheSurface) // outside, no edge is asked for
         EXPECT_EQ(layout.edgesAt(press.point), press.edges);
 }
 
