@@ -86,7 +86,8 @@ TEST_F(ScreenReader, CreditNamesTheVersionThatTheProgramCarries)
         << description(Element::Image17).toStdString();
 }
 
-TEST_F(ScreenReader, HearsTheDrawnNumbersAndOnlyTheTaskInFront)
+// Which task is in front is the in-view table's, below.
+TEST_F(ScreenReader, HearsTheDrawnNumbersAsText)
 {
     for (Element box : numberBoxes)
         EXPECT_EQ(name(box), QString()) << elementName(box);
@@ -99,22 +100,6 @@ TEST_F(ScreenReader, HearsTheDrawnNumbersAndOnlyTheTaskInFront)
     EXPECT_EQ(name(Element::Label3), "7");
     for (Element box : numberBoxes)
         EXPECT_EQ(reader(box)->role(), QAccessible::StaticText) << elementName(box);
-
-    QStringList tasksInView;
-    for (Element picture : taskPictures)
-        if (inView(picture))
-            tasksInView << description(picture);
-    EXPECT_EQ(tasksInView, QStringList({"Masáž ramen"})); // 21 lies in front of 7
-}
-
-TEST_F(ScreenReader, HearsTheAboutPanelOnlyOnceItIsShown)
-{
-    EXPECT_FALSE(inView(Element::Image15));
-    click(Element::Command3);
-    for (Element picture : {Element::Image15, Element::Image16, Element::Image17}) {
-        EXPECT_TRUE(inView(picture)) << elementName(picture);
-        EXPECT_FALSE(description(picture).isEmpty()) << elementName(picture);
-    }
 }
 
 TEST_F(ScreenReader, SeesEveryPictureAsAnImageWhetherDrawnYetOrNot)
@@ -204,6 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
         View{"OneTask", {14, 1, 25}, false, {Element::Image2}, "14, 1, 25. Obejmi partnera"},
         View{"TwoTasksTheHigherInFront", {7, 10, 49}, false, {Element::Image7},
              "7, 10, 49. Drž partnera za ruku"},
+        View{"TwoTasksTheHigherInFrontFromTheFirstBox", {21, 48, 7}, false, {Element::Image3},
+             "21, 48, 7. Masáž ramen"},
         View{"AboutOverTheRules", {}, true, aboutInView, aboutWords},
         View{"AboutOverATask", {42, 0, 0}, true, aboutInView, aboutWords}),
     [](const auto &testCase) { return std::string(testCase.param.what); });

@@ -8,12 +8,74 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include <canberra.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstdarg>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+// What the game asks of libcanberra, counted: the test is linked with
+// --wrap=dlsym, so the functions the game looks up in libcanberra are these,
+// which count and pass the call on.
+extern "C" void *__real_dlsym(void *library, const char *name);
+
+namespace {
+
+int backendAsks = 0;
+decltype(&ca_context_open) realOpen;
+decltype(&ca_context_play_full) realPlayFull;
+decltype(&ca_proplist_create) realProplistCreate;
+decltype(&ca_proplist_sets) realProplistSets;
+decltype(&ca_proplist_destroy) realProplistDestroy;
+
+int countedOpen(ca_context *context)
+{
+    ++backendAsks;
+    return realOpen(context);
+}
+
+int countedPlay(ca_context *context, uint32_t id, ...)
+{
+    ++backendAsks;
+    ca_proplist *properties = nullptr;
+    if (realProplistCreate(&properties) != CA_SUCCESS)
+        return CA_ERROR_OOM;
+    va_list pairs;
+    va_start(pairs, id);
+    while (const char *key = va_arg(pairs, const char *))
+        realProplistSets(properties, key, va_arg(pairs, const char *));
+    va_end(pairs);
+    const int result = realPlayFull(context, id, properties, nullptr, nullptr);
+    realProplistDestroy(properties);
+    return result;
+}
+
+template<typename Function>
+void lookUp(void *library, const char *name, Function &function)
+{
+    function = reinterpret_cast<Function>(__real_dlsym(library, name));
+}
+
+} // namespace
+
+extern "C" void *__wrap_dlsym(void *library, const char *name)
+{
+    if (std::strcmp(name, "ca_context_open") == 0) {
+        lookUp(library, name, realOpen);
+        return reinterpret_cast<void *>(&countedOpen);
+    }
+    if (std::strcmp(name, "ca_context_play") == 0) {
+        lookUp(library, "ca_context_play_full", realPlayFull);
+        lookUp(library, "ca_proplist_create", realProplistCreate);
+        lookUp(library, "ca_proplist_sets", realProplistSets);
+        lookUp(library, "ca_proplist_destroy", realProplistDestroy);
+        return reinterpret_cast<void *>(&countedPlay);
+    }
+    return __real_dlsym(library, name);
+}
 
 namespace kolvaro {
 namespace {
@@ -37,25 +99,25 @@ TEST(CanberraAlertSound, LoadsTheSoundLibraryAtTheFirstAlertNotBefore)
     EXPECT_TRUE(soundLibraryLoaded()) << "the first alert did not load libcanberra";
 }
 
-TEST(CanberraAlertSoundWithoutSound, RingsTheFallbackForEveryAlertWithoutDelay)
+// Finding out that no sound can be played takes a while, so it is found out
+// once: every later alert rings the fallback without asking libcanberra
+// again (./dev bench prints what a thousand of them take).
+TEST(CanberraAlertSoundWithoutSound, RingsTheFallbackForEveryAlertAndAsksTheSoundLibraryOnlyAtTheFirst)
 {
     int fallbackRung = 0;
     CanberraAlertSound alert([&] { ++fallbackRung; });
 
-    alert.sound(); // the first alert may take a while to find out
+    alert.sound();
     EXPECT_EQ(fallbackRung, 1);
+    const int asksAtTheFirst = backendAsks;
+    EXPECT_GE(asksAtTheFirst, 1) << "libcanberra was never asked";
 
     constexpr int alerts = 1000;
-    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < alerts; ++i)
         alert.sound();
-    const auto took = std::chrono::steady_clock::now() - start;
 
     EXPECT_EQ(fallbackRung, 1 + alerts);
-    // Loose on purpose: a thousand rings of the fallback take microseconds;
-    // trying the sound device again on every alert would take far longer.
-    EXPECT_LT(took, std::chrono::seconds(2))
-        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+    EXPECT_EQ(backendAsks, asksAtTheFirst) << "libcanberra was asked again after it could not play";
 }
 
 // On a sound card that plays (ALSA's null device), libcanberra plays each

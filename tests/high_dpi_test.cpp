@@ -18,7 +18,7 @@ TEST(HighDpi, TheWholeWindowScalesAsOneInTheScreensPixels)
     PictureLibrary library(pictures.root());
     MainWindow window(library);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60000));
     ASSERT_EQ(window.devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
 
     const QPixmap grab = window.grab();

@@ -44,7 +44,7 @@ TEST_P(LetteringOnTheWood, ShowsNoGreyField)
     PictureLibrary pictures;
     MainWindow window(pictures);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60000));
     for (Element element : GetParam().shown)
         window.setShown(element, true);
 

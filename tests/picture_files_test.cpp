@@ -157,9 +157,11 @@ INSTANTIATE_TEST_SUITE_P(Kolvaro, PictureFile, testing::ValuesIn(pictures),
 
 int main(int argc, char **argv)
 {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS(); // a list needs no toolkit
     // The image format plugins are loaded through the application object.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

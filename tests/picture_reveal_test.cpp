@@ -36,7 +36,7 @@ protected:
         : window(pictures)
     {
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, 60000));
     }
 
     PictureLibrary pictures;

@@ -45,7 +45,7 @@ protected:
     {
         window.show();
         // Qt joins the accessibility bus a moment after start.
-        EXPECT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 60000));
         QAccessible::installUpdateHandler(record);
         told.clear();
     }

@@ -11,7 +11,8 @@ game=$1
 start "$game"
 pid=$started_pid
 window=$(find_window)
-wait_for xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '=' || fail "the window manager frames the window"
+framed() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '='; }
+wait_for framed || fail "the window manager frames the window"
 
 # The window as the design has it.
 expect "caption" "Kolvaro" "$(xdotool getwindowname "$window")"
@@ -86,13 +87,7 @@ done
 end_processes "$spy_pid"
 expect "Motif hints after all that" "$motif_hints" "$(xprop -id "$window" _MOTIF_WM_HINTS)"
 
-# "Hra" draws: the number boxes change.
-boxes=$(number_boxes)
-shot "$work/boxes-before.png" "$boxes"
-click Command1
-drawn() { shot "$work/boxes-after.png" "$boxes" && ! same_pictures "$work/boxes-before.png" "$work/boxes-after.png"; }
-wait_for drawn || fail "a click on Hra draws numbers into the boxes"
-pass "a click on Hra draws"
+expect_hra_draws "a click on Hra" "$(number_boxes)" click Command1
 
 # Resizable: enlarged, the background colour shows beyond the background picture.
 xdotool windowsize "$window" 700 500

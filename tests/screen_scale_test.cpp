@@ -8,12 +8,14 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
+#include <algorithm>
 #include <fstream>
 #include <cstdlib>
 #include <memory>
@@ -33,11 +35,21 @@ void announceDpi(int dpi)
     ASSERT_EQ(kill(std::stoi(manager), SIGHUP), 0);
 }
 
+// A minute, for a loaded machine; a passing test waits only as long as it takes.
+constexpr int patience = 60000;
+
 bool reachesRatio(const QWidget &window, qreal ratio)
 {
-    for (int i = 0; i < 100 && window.devicePixelRatioF() != ratio; ++i)
-        QTest::qWait(20);
-    return window.devicePixelRatioF() == ratio;
+    return QTest::qWaitFor([&] { return window.devicePixelRatioF() == ratio; }, patience);
+}
+
+const Element picturesInView[] = {Element::Image1, Element::Image8, Element::Image9, Element::Image10};
+
+bool inViewDrawnAt(const MainWindow &window, qreal ratio)
+{
+    return std::all_of(std::begin(picturesInView), std::end(picturesInView), [&](Element picture) {
+        return static_cast<const QLabel *>(window.element(picture))->pixmap().devicePixelRatio() == ratio;
+    });
 }
 
 std::unique_ptr<MainWindow> shownWindow(PictureLibrary &pictures)
@@ -61,9 +73,9 @@ TEST_F(ScreenScale, EveryPictureIsDrawnAgainWhenTheScreenReportsANewScale)
 
     announceDpi(192);
     ASSERT_TRUE(reachesRatio(*window, 2)) << "the toolkit did not report the new scale";
-    QTest::qWait(50); // the repaint it asks for
-
-    for (Element element : {Element::Image1, Element::Image8, Element::Image9, Element::Image10})
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inViewDrawnAt(*window, 2.0); }, patience))
+        << "the pictures in view were not drawn again";
+    for (Element element : picturesInView)
         expectDrawnAt(*window, element, 2.0);
     const auto started = shownWindow(pictures);
     ASSERT_EQ(started->devicePixelRatioF(), 2.0);

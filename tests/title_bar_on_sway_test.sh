@@ -22,6 +22,20 @@ buffers_after_decision() {
 }
 drawn() { [ -n "$(buffers_after_decision)" ]; }
 wait_for drawn || fail "the game draws its window under sway's frame"
+# Not only the first buffer: the window as sway has it once shown, the size
+# the game committed last, and every buffer drawn up to then.
+shown_size() {
+    timeout 20 swaymsg -s "$SWAY_IPC" -t get_tree | python3 -c '
+import json, sys
+def find(node):
+    if node.get("app_id") == "cz.kolvaro.Kolvaro" and node.get("visible"):
+        return "%dx%d" % (node["geometry"]["width"], node["geometry"]["height"])
+    return next(filter(None, map(find, node.get("nodes", []) + node.get("floating_nodes", []))), None)
+print(find(json.load(sys.stdin)) or "")'
+}
+shown() { [ -n "$(shown_size)" ]; }
+wait_for shown || fail "sway shows the game's window"
+expect "the game's window as sway shows it" 550x376 "$(shown_size)"
 expect "every buffer the game drew under sway's frame" 550x376 "$(buffers_after_decision | sort -u | tr '\n' ' ' | sed 's/ $//')"
 
 timeout 10 swaymsg -s "$SWAY_IPC" '[app_id="cz.kolvaro.Kolvaro"] kill' >/dev/null

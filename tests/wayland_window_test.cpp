@@ -122,7 +122,7 @@ void expectMaximiseRefused(MainWindow &window, const std::function<void()> &ask)
         return granted && withdrawn && drawn && !(window.windowState() & Qt::WindowMaximized)
                && window.size() == designedSize;
     };
-    EXPECT_TRUE(QTest::qWaitFor(refused, 10'000))
+    EXPECT_TRUE(QTest::qWaitFor(refused, 60000))
         << "the compositor maximised the window and gave it back its size; now "
         << window.width() << " x " << window.height()
         << ((window.windowState() & Qt::WindowMaximized) ? ", maximised" : "");
@@ -134,7 +134,7 @@ void playThroughTheWindow(MainWindow &window)
     QWindow *nativeWindow = window.windowHandle();
     ASSERT_NE(nativeWindow, nullptr);
     EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60000));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Kolvaro"));
     EXPECT_EQ(window.size(), designedSize);
 

@@ -48,7 +48,7 @@ protected:
         QCursor::setPos(window.screen()->geometry().bottomRight());
         window.show();
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 60000));
     }
 
     QImage grab() { return window.grab().toImage(); }

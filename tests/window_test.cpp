@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace kolvaro {
 namespace {
 
@@ -40,11 +42,16 @@ protected:
         return Element::Label1;
     }
 
-    // Runs the event loop with `action` as its first event; gives the exit status.
+    // Runs the event loop with `action` as its first event; gives the exit
+    // status. The guard against a loop that does not end goes with the call,
+    // so that it cannot end a later test's loop in the same process.
     int exitStatusAfter(const std::function<void()> &action)
     {
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(60000);
         QTimer::singleShot(0, &window, action);
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); }); // the loop did not end
         return QApplication::exec();
     }
 };
@@ -110,16 +117,55 @@ TEST_F(GameWindow, AboutStaysUntilTheNextDrawAndTouchesNothingElse)
     EXPECT_FALSE(shown(Element::Image2));
 }
 
-TEST_F(GameWindow, KonecEndsTheGameWithStatusZeroFromAnyState)
+// Every way a player ends the game ends it with status 0.
+class GameEnding : public GameWindow
 {
-    click(Element::Command3);
-    EXPECT_EQ(exitStatusAfter([this] { click(Element::Command2); }), 0);
+public:
+    using GameWindow::click;
+    using GameWindow::exitStatusAfter;
+    using GameWindow::numbers;
+    using GameWindow::press;
+    using GameWindow::random;
+    using GameWindow::window;
+};
+
+struct Ending
+{
+    const char *way;
+    std::function<void(GameEnding &)> before;
+    std::function<void(GameEnding &)> end;
+};
+
+std::ostream &operator<<(std::ostream &out, const Ending &ending)
+{
+    return out << ending.way;
 }
 
-TEST_F(GameWindow, ClosingTheWindowEndsTheGameWithStatusZero)
+const Ending endings[] = {
+    {"Konec, with the about panel in view", [](GameEnding &game) { game.click(Element::Command3); },
+     [](GameEnding &game) { game.click(Element::Command2); }},
+    {"closing the window", [](GameEnding &) {}, [](GameEnding &game) { game.window.close(); }},
+    {"Space on Konec", [](GameEnding &game) { game.press(Qt::Key_Tab); },
+     [](GameEnding &game) { game.press(Qt::Key_Space); }},
+    // No button is the window's default: Enter on "Konec" must not draw.
+    {"Enter on Konec", [](GameEnding &game) { game.press(Qt::Key_Tab); game.random.scriptNumbers({}); },
+     [](GameEnding &game) { game.press(Qt::Key_Return); }},
+};
+
+class GameEndingWay : public GameEnding, public ::testing::WithParamInterface<Ending>
 {
-    EXPECT_EQ(exitStatusAfter([this] { window.close(); }), 0);
+};
+
+TEST_P(GameEndingWay, EndsTheGameWithStatusZeroAndNothingElse)
+{
+    const Ending &ending = GetParam();
+    ending.before(*this);
+    const QStringList drawn = numbers();
+    EXPECT_EQ(exitStatusAfter([this, &ending] { ending.end(*this); }), 0);
+    EXPECT_EQ(numbers(), drawn);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, GameEndingWay, ::testing::ValuesIn(endings));
 
 TEST_F(GameWindow, TabCyclesTheButtonsAndSpaceOrEnterPressesTheFocusedOne)
 {
@@ -144,21 +190,14 @@ TEST_F(GameWindow, TabCyclesTheButtonsAndSpaceOrEnterPressesTheFocusedOne)
     EXPECT_EQ(focused(), Element::Command3);
     press(Qt::Key_Backtab);
     EXPECT_EQ(focused(), Element::Command2);
-
-    EXPECT_EQ(exitStatusAfter([this] { press(Qt::Key_Space); }), 0);
 }
 
-TEST_F(GameWindow, NoCaptionHasAnAccessKeyAndEnterPressesOnlyTheFocusedButton)
+TEST_F(GameWindow, NoCaptionHasAnAccessKey)
 {
     for (Element button : {Element::Command1, Element::Command2, Element::Command3}) {
         const auto *pushButton = static_cast<QPushButton *>(window.element(button));
         EXPECT_TRUE(QKeySequence::mnemonic(pushButton->text()).isEmpty()) << pushButton->text().toStdString();
     }
-    // No button is the window's default: Enter on "Konec" must not draw.
-    press(Qt::Key_Tab);
-    random.scriptNumbers({});
-    EXPECT_EQ(exitStatusAfter([this] { press(Qt::Key_Return); }), 0);
-    EXPECT_EQ(numbers(), QStringList({"", "", ""}));
 }
 
 // Every way a program or the platform's own frame asks the window to
@@ -184,9 +223,14 @@ TEST_F(GameWindow, RefusesTheMaximisedStateHoweverItIsAsked)
             return !(window.windowState() & Qt::WindowMaximized)
                 && !(window.windowHandle()->windowStates() & Qt::WindowMaximized) && window.geometry() == place;
         };
-        EXPECT_TRUE(QTest::qWaitFor(refused)) << way;
-        // Nothing more happens once it is refused: no request goes round in a loop.
-        QTest::qWait(50);
+        EXPECT_TRUE(QTest::qWaitFor(refused, 60000)) << way;
+        // Nothing more happens once it is refused: once every event it caused
+        // has been handled, twice over, no request goes round in a loop.
+        for (int round = 0; round < 2; ++round) {
+            bool handled = false;
+            QTimer::singleShot(0, &window, [&handled] { handled = true; });
+            EXPECT_TRUE(QTest::qWaitFor([&handled] { return handled; }, 60000)) << way;
+        }
         EXPECT_TRUE(refused()) << way;
     }
 }

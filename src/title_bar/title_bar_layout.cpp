@@ -1,7 +1,5 @@
 #include "title_bar_layout.h"
 
-#include <QRectF>
-
 namespace kolvaro {
 
 namespace {
@@ -12,9 +10,12 @@ constexpr int buttonInset = (innerBarHeight - TitleBarLayout::buttonSize) / 2;
 // Dragged within this much of a corner, an edge resizes both ways.
 constexpr int cornerReach = 16;
 
+// Half open, as pixels are: a rectangle of 24 takes in 24 whole pixels, and
+// the point where the next pixel begins is outside.
 bool inside(const QRect &rect, QPointF point)
 {
-    return QRectF(rect).contains(point);
+    return point.x() >= rect.left() && point.x() < rect.left() + rect.width() && point.y() >= rect.top()
+        && point.y() < rect.top() + rect.height();
 }
 
 } // namespace
@@ -75,7 +76,7 @@ TitleBarLayout::Part TitleBarLayout::partAt(QPointF point) const
 
 Qt::Edges TitleBarLayout::edgesAt(QPointF point) const
 {
-    const QRectF visible(window());
+    const QRect visible = window();
     const qreal left = visible.left() + resizeReach, right = visible.right() + 1 - resizeReach;
     const qreal top = visible.top() + resizeReach, bottom = visible.bottom() + 1 - resizeReach;
     Qt::Edges edges;

@@ -72,27 +72,27 @@ def say_after(name, expected, seconds=20):
     return heard or spoken()[before:]
 
 
-def quiet_after(keys, seconds=20):
-    """Presses `keys` and returns what Orca says until it falls silent."""
+def said_after(keys, expected, seconds=60):
+    """Presses `keys` and waits until Orca has said every one of `expected`;
+    returns what it said since."""
     before = len(spoken())
     subprocess.run(["xdotool", "key"] + keys, check=True, timeout=20)
-    deadline = time.monotonic() + seconds
-    count, still_since = before, time.monotonic()
-    while time.monotonic() < deadline:
-        time.sleep(0.1)
-        now = len(spoken())
-        if now != count:
-            count, still_since = now, time.monotonic()
-        elif now > before and time.monotonic() - still_since > 1.5:
-            break
-    return spoken()[before:]
+    heard = wait_until(lambda: all(says(spoken()[before:], words) for words in expected)
+                       and spoken()[before:], seconds)
+    return heard or spoken()[before:]
 
 
 def check_flat_review(when, in_view, out_of_view):
-    """Orca's flat review reads the whole window: exactly what is in view."""
-    quiet_after(["KP_Subtract"])                # into flat review
-    heard = quiet_after(["KP_Add", "KP_Add"])   # read it all
-    quiet_after(["KP_Subtract"])                # back to the focus
+    """Orca's flat review reads the whole window: exactly what is in view. It
+    reads in the window's reading order, which ends with the buttons: once it
+    has said everything in view, it has passed everything out of view."""
+    entered = said_after(["KP_Subtract"], ["flat review"])
+    if not says(entered, "flat review"):
+        fail(f"{when}: Orca did not say it entered flat review: {entered!r}")
+    heard = said_after(["KP_Add", "KP_Add"], in_view)
+    left = said_after(["KP_Subtract"], ["flat review"])
+    if not says(left, "flat review"):
+        fail(f"{when}: Orca did not say it left flat review: {left!r}")
     print(f"{when}: flat review read {heard!r}")
     for words in in_view:
         if not says(heard, words):

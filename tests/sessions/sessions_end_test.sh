@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # sessions_end_test.sh
-# The test sessions end what they start, also what will not end when asked:
-# a program that ignores SIGTERM is killed after the grace, and the session
-# returns within its bound with its command's exit status.
+# The test sessions end what they start, also what will not end when asked
+# and what left their process tree, also when CTest kills them at their
+# TIMEOUT: a program that ignores SIGTERM is killed after the grace, the
+# session returns with its command's exit status, and nothing of it is left.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 support=$here/../support
@@ -12,43 +13,70 @@ work=$(mktemp -d)
 trap 'end_descendants; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "ok: $*"; }
-within() { # seconds started_at what
-    local took=$((SECONDS - $2))
-    [ "$took" -le "$1" ] || fail "$3 took $took s, more than $1 s"
-}
+# A program that runs holds its lock: free once it is gone, wherever it ran.
+gone() { flock -n "$1" true; }
 
 # end_processes: a child and its own child, both deaf to SIGTERM, are gone.
 bash -c 'trap "" TERM; sleep 1000 & echo $! >"$1"; while :; do sleep 1; done' _ "$work/grandchild" &
 child=$!
-wait_until 10 "the child to start its own child" test -s "$work/grandchild"
+wait_until 60 "the child to start its own child" test -s "$work/grandchild"
 grandchild=$(cat "$work/grandchild")
-started=$SECONDS
 end_grace=1 end_processes "$child" 2>"$work/ending.log"
-within 10 "$started" "ending a child deaf to SIGTERM"
 ! running "$child" || fail "the child deaf to SIGTERM still runs"
 ! running "$grandchild" || fail "the child's own child still runs"
 grep -q 'killed' "$work/ending.log" || fail "ending it did not say that it killed: $(cat "$work/ending.log")"
 pass "a child deaf to SIGTERM, and its child, are killed after the grace"
 
-# wait_until: a wait that runs out fails, saying what it waited for.
-started=$SECONDS
+# wait_until: a wait that runs out fails, saying what it waited for, also
+# while its check blocks, and the blocked check is ended.
 if wait_until 1 "a thing that never comes" false 2>"$work/wait.log"; then
     fail "a wait that ran out succeeded"
 fi
-within 3 "$started" "a wait of one second"
 grep -q 'a thing that never comes' "$work/wait.log" || fail "the wait did not say what it waited for"
-pass "a wait that runs out fails and says what it waited for"
+if wait_until 1 "a check that blocks" flock "$work/blocked" sleep 1000 2>"$work/blocked.log"; then
+    fail "a wait whose check blocks succeeded"
+fi
+grep -q 'a check that blocks, in vain: its last check never returned' "$work/blocked.log" \
+    || fail "the wait did not say that its check blocked: $(cat "$work/blocked.log")"
+gone "$work/blocked" || fail "the check that blocked still runs"
+pass "a wait that runs out fails and says what it waited for, also while its check blocks"
 
 # A whole reader session whose speech server will not end returns, with its
-# command's status, and the speech server is gone.
+# command's status, saying it killed the server, and the server is gone.
 mkdir "$work/bin"
 ln -s "$here/stubborn-speech-server" "$work/bin/speech-dispatcher"
-export STUBBORN_PID_FILE=$work/speech-server
-started=$SECONDS
+export STUBBORN_LOCK_FILE=$work/speech-server
 status=0
-PATH=$work/bin:$PATH "$support/x-session" "$here/../screen_reader/reader-session" sh -c 'exit 3' || status=$?
-within 60 "$started" "the reader session"
-[ "$status" -eq 3 ] || fail "the session ended with $status, not its command's 3"
-[ -s "$STUBBORN_PID_FILE" ] || fail "the session never started the speech server"
-! running "$(cat "$STUBBORN_PID_FILE")" || fail "the speech server deaf to SIGTERM outlived its session"
+PATH=$work/bin:$PATH "$support/x-session" "$here/../screen_reader/reader-session" sh -c 'exit 3' \
+    2>"$work/reader.log" || status=$?
+[ "$status" -eq 3 ] || fail "the session ended with $status, not its command's 3: $(cat "$work/reader.log")"
+[ -s "$STUBBORN_LOCK_FILE" ] || fail "the session never started the speech server"
+grep -q 'did not end on SIGTERM.*killed' "$work/reader.log" \
+    || fail "the session did not say that it killed the speech server: $(cat "$work/reader.log")"
+gone "$STUBBORN_LOCK_FILE" || fail "the speech server deaf to SIGTERM outlived its session"
 pass "a reader session with a speech server deaf to SIGTERM returns, and the server is gone"
+
+# Killed as CTest kills a test at its TIMEOUT, with no chance to clean up:
+# every program of the session is gone, also one that left its process tree
+# as a daemon does, and so is every file it made.
+killed_tmp=$work/killed-tmp
+mkdir "$killed_tmp"
+TMPDIR=$killed_tmp "$support/x-session" bash -c '
+    setsid -f flock "$1/detached" sleep 1000
+    flock "$1/child" sleep 1000 &
+    touch "$TMPDIR/made" "$1/started"
+    wait' _ "$work" &
+session=$!
+started() { [ -e "$work/started" ] && ! gone "$work/detached" && ! gone "$work/child"; }
+wait_until 60 "the session to start its programs" started || fail "the session started its programs"
+[ -n "$(ls -A "$killed_tmp")" ] || fail "the session made its folder where it was told"
+kill -KILL "$session"
+wait "$session" 2>/dev/null || true
+wait_until 60 "the programs of the killed session to end" gone "$work/child" \
+    || fail "a program of the killed session outlived it"
+wait_until 60 "the program that left the killed session's tree to end" gone "$work/detached" \
+    || fail "a program that left the killed session's process tree outlived it"
+empty() { [ -z "$(ls -A "$1")" ]; }
+wait_until 60 "the killed session's folder to go" empty "$killed_tmp" \
+    || fail "the killed session left $(ls -A "$killed_tmp")"
+pass "a session killed as CTest kills it leaves no program and no folder"

@@ -71,12 +71,31 @@ end_descendants() {
 
 # wait_until SECONDS WHAT COMMAND [ARG...]: runs COMMAND every twentieth of a
 # second until it succeeds. Fails, saying what it waited for, once SECONDS
-# have passed.
+# have passed, also while COMMAND still runs: a COMMAND that blocks (a
+# program that hangs, a D-Bus call nobody answers) is ended then. COMMAND runs
+# in a subshell of its own, so a function sets no variable of the caller's;
+# it gives the wait up at once by exiting with status $give_up.
+give_up=125
 wait_until() {
     local seconds=$1 what=$2
     shift 2
-    local deadline=$(($(now_ms) + seconds * 1000))
-    while ! "$@"; do
+    local deadline=$(($(now_ms) + seconds * 1000)) probe status
+    while :; do
+        "$@" &
+        probe=$!
+        while running "$probe" && [ "$(now_ms)" -lt "$deadline" ]; do sleep 0.02; done
+        if running "$probe"; then
+            end_grace=1 end_processes "$probe" 2>/dev/null
+            echo "waited ${seconds} s for $what, in vain: its last check never returned" >&2
+            return 1
+        fi
+        status=0
+        wait "$probe" || status=$?
+        [ "$status" -eq 0 ] && return 0
+        if [ "$status" -eq "$give_up" ]; then
+            echo "gave up waiting for $what" >&2
+            return 1
+        fi
         if [ "$(now_ms)" -ge "$deadline" ]; then
             echo "waited ${seconds} s for $what, in vain" >&2
             return 1

@@ -29,7 +29,7 @@ protected:
     {
         showCentred(window);
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 60000));
     }
 
     bool shown(Element element) const { return window.element(element)->isVisible(); }

@@ -16,6 +16,15 @@ request_arguments() { # NAME
     sed -n "s/.*client $client rq ${1%%.*}@[0-9]*\.${1#*.}(\(.*\))$/\1/p" "$WESTON_LOG"
 }
 requests() { request_arguments "$1" | wc -l; } # NAME: how often the game asked for it
+# The arguments of each event named NAME ("wl_pointer.button") that the
+# compositor sent the game's client, one a line.
+event_arguments() { # NAME
+    local client
+    client=$(game_client)
+    [ -n "$client" ] || return 0
+    sed -n "s/.*client $client ev ${1%%.*}@[0-9]*\.${1#*.}(\(.*\))$/\1/p" "$WESTON_LOG"
+}
+events() { event_arguments "$1" | wc -l; } # NAME: how often the game was sent it
 # A folder holding the Wayland client PROGRAM links, under another version's
 # file name: with it first on LD_LIBRARY_PATH, the game runs with a client
 # that is not the version it was built against, as after a Qt update.

@@ -12,10 +12,16 @@ expect() { # what expected found
     [ "$2" = "$3" ] || fail "$1: expected $2, found $3"
     pass "$1"
 }
-# Waits up to $wait_seconds (ten unless set) for a command to succeed.
+# Waits up to $wait_seconds (a minute unless set: a loaded machine may need
+# it, a passing test waits only as long as it takes) for a command to succeed.
 wait_for() {
-    wait_until "${wait_seconds:-10}" "$*" "$@"
+    wait_until "${wait_seconds:-60}" "$*" "$@"
 }
+# The outside programs that drive and read the window, each call bounded: an X
+# server that stops answering fails the test rather than hanging it.
+for program in xdotool xprop xwininfo wmctrl import; do
+    eval "$program() { timeout -k 5 60 $program \"\$@\"; }"
+done
 
 # The programs a test starts, ended by their process ids when it ends, and
 # its scratch folder $work, removed.
@@ -83,17 +89,38 @@ near() { # tolerance a b: a and b differ by at most the tolerance
 }
 info() { xwininfo -id "$window" | awk -F: -v key="$1" '$1 ~ key { gsub(/ /, "", $2); print $2 }'; }
 numbers() { echo "$1" | grep -o '[0-9a-fx]\+' | tr '\n' ' '; echo; }
+# Grabs without the time of the grab in the file: two grabs of the same
+# pixels are the same bytes.
 shot() { # file [crop]
-    import -window "$window" ${2:+-crop "$2"} +repage "$1"
+    import -window "$window" ${2:+-crop "$2"} +repage -define png:exclude-chunks=date,time "$1"
 }
 pixel() { # file x y
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
 }
-same_pictures() { [ "$(convert "$1" rgb:- | md5sum)" = "$(convert "$2" rgb:- | md5sum)" ]; }
-# The window's picture once drawn: two grabs in a row that agree, and not one plain colour.
-settled_shot() { # file
-    shot "${1%.png}-first.png" && sleep 0.1 && shot "$1" && same_pictures "${1%.png}-first.png" "$1" \
-        && [ "$(convert "$1" -format '%k' info:)" -gt 1 ]
+same_pictures() { cmp -s "$1" "$2" || [ "$(convert "$1" rgb:- | md5sum)" = "$(convert "$2" rgb:- | md5sum)" ]; }
+# The window's picture (or the part CROP of it) once drawn: not one plain
+# colour, and unchanged over grabs for a whole second, however long each grab
+# takes on a loaded machine.
+settled_shot() { # file [crop]
+    local first=${1%.png}-first.png until
+    shot "$first" ${2:+"$2"} && [ "$(convert "$first" -format '%k' info:)" -gt 1 ] || return 1
+    until=$(($(now_ms) + 1000))
+    while :; do
+        shot "$1" ${2:+"$2"} && same_pictures "$first" "$1" || return 1
+        [ "$(now_ms)" -lt "$until" ] || return 0
+    done
+}
+
+# "Hra" draws: once the window (or the part CROP of it) has settled, ACTION
+# changes it. HOW says what the action is.
+expect_hra_draws() { # how crop action...
+    local how=$1 crop=$2
+    shift 2
+    wait_for settled_shot "$work/before-hra.png" "$crop" || fail "the window settles before $how"
+    "$@"
+    drawn() { shot "$work/after-hra.png" "$crop" && ! same_pictures "$work/before-hra.png" "$work/after-hra.png"; }
+    wait_for drawn || fail "$how draws numbers into the boxes"
+    pass "$how draws"
 }
 
 linux_window_at_start() { # GAME FILE: the Linux game's window as it first settles, the game ended after

@@ -18,7 +18,7 @@ namespace kolvaro {
 inline void showWithTasksMadeReady(MainWindow &window)
 {
     window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, 60000));
     window.setShown(Element::Image2, true);
     window.setShown(Element::Image2, false);
     window.setShown(Element::Image1, true);

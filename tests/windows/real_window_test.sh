@@ -9,7 +9,6 @@
 set -euo pipefail
 game=$1 probe=$2 linux_game=${3:-}
 here=$(dirname "$0")
-wait_seconds=20 # Wine starts slowly
 . "$here/../support/window-checks.sh"
 probed() { # key
     awk -v key="$1" '$1 == key { $1 = ""; sub(/^ /, ""); print }' "$work/probe"
@@ -25,7 +24,7 @@ start "$here/wine" "$game"
 pid=$started_pid
 window=$(find_window)
 wait_for settled_shot "$work/windows.png" || fail "the game draws its window"
-"$here/wine" "$probe" | tr -d '\r' > "$work/probe" || fail "Windows finds the window: $(cat "$work/probe")"
+timeout -k 5 120 "$here/wine" "$probe" | tr -d '\r' > "$work/probe" || fail "Windows finds the window: $(cat "$work/probe")"
 
 # The window as the design has it, on the screen and for Windows.
 expect "caption" "Kolvaro" "$(xdotool getwindowname "$window")"
@@ -83,13 +82,7 @@ if [ -n "$linux_game" ]; then
     expect "pixels differing from the Linux window outside the captions" 0 "$differing"
 fi
 
-# "Hra" draws: the number boxes change.
-boxes=$(number_boxes)
-shot "$work/boxes-before.png" "$boxes"
-click Command1
-drawn() { shot "$work/boxes-after.png" "$boxes" && ! same_pictures "$work/boxes-before.png" "$work/boxes-after.png"; }
-wait_for drawn || fail "a click on Hra draws numbers into the boxes"
-pass "a click on Hra draws"
+expect_hra_draws "a click on Hra" "$(number_boxes)" click Command1
 
 # "Konec" ends the game with status 0.
 click Command2
