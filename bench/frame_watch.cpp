@@ -1,5 +1,7 @@
 #include "frame_watch.h"
 
+#include "x11_properties.h"
+
 #include <xcb/xtest.h>
 
 #include <poll.h>
@@ -320,15 +322,7 @@ void FrameWatch::pause(Clock::time_point until)
 
 void FrameWatch::close(xcb_window_t window)
 {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = m_protocolsAtom;
-    message.data.data32[0] = m_deleteWindowAtom;
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(m_connection, false, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
-    xcb_flush(m_connection);
+    kolvaro::x11::messageWindow(m_connection, window, m_protocolsAtom, {m_deleteWindowAtom, XCB_CURRENT_TIME});
 }
 
 bool FrameWatch::waitForGone(xcb_window_t window, Clock::time_point deadline)

@@ -3,7 +3,7 @@
 // runs, its window is driven in-process, as the toolkit's own title bar and a
 // player would drive it; afterwards the compositor's protocol log says what
 // the compositor was asked for and what it answered.
-#include "game.h"
+#include "run_game.h"
 #include "main_window.h"
 
 #include <QApplication>

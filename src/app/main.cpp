@@ -1,4 +1,4 @@
-#include "game.h"
+#include "run_game.h"
 
 int main(int, char *argv[])
 {

@@ -2,8 +2,8 @@
 
 namespace kolvaro {
 
-// Ends the game at once, each platform in a file of its own:
-// program_end_desktop.cpp, program_end_web.cpp.
-void endAtOnce();
+// "Konec": ends the game at once, without asking. Each platform in a file of
+// its own: program_end_desktop.cpp, program_end_web.cpp.
+void EndProgram();
 
 } // namespace kolvaro

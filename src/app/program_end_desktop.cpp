@@ -4,7 +4,7 @@
 
 namespace kolvaro {
 
-void endAtOnce()
+void EndProgram()
 {
     // The event loop returns before it takes another event, and the window
     // goes with the rest of the program as main unwinds.

@@ -13,7 +13,7 @@ EM_JS(void, kolvaro_tell_page_ended, (), {
 
 namespace kolvaro {
 
-void endAtOnce()
+void EndProgram()
 {
     kolvaro_tell_page_ended();
     // In a page the event loop never returns to main: this only stops it

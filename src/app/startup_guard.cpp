@@ -44,20 +44,6 @@ StartupGuard::~StartupGuard()
     toolkitStarted();
 }
 
-bool StartupGuard::displayNamed() const
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM) // a page is its own display
-    const bool named = qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
-        || !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (!named) {
-        std::fprintf(stderr, "kolvaro: no display to open: start the game from a desktop session "
-                             "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
-        return false;
-    }
-#endif
-    return true;
-}
-
 void StartupGuard::toolkitStarted()
 {
     if (!previousHandler)

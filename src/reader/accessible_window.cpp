@@ -2,6 +2,7 @@
 
 #include "click_notice.h"
 #include "main_window.h"
+#include "reading_order.h"
 #include "roster.h"
 
 namespace kolvaro {

@@ -2,6 +2,7 @@
 
 #include "in_view.h"
 #include "main_window.h"
+#include "reading_order.h"
 #include "roster.h"
 
 #include <QStringList>

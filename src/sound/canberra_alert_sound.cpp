@@ -1,6 +1,5 @@
 #include "canberra_alert_sound.h"
 
-#include "application_identity.h"
 #include "desktop_alert_sound.h"
 
 #include <canberra.h>

@@ -4,6 +4,7 @@
 #include "font_families.h"
 #include "picture_button.h"
 #include "picture_library.h"
+#include "screen_pixels.h"
 
 #include <QFont>
 #include <QLabel>
@@ -11,19 +12,6 @@
 #include <utility>
 
 namespace kolvaro {
-
-QColor toColour(Rgb rgb)
-{
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
-QPixmap scaledPicture(const QImage &image, QSize size, qreal ratio)
-{
-    QPixmap pixmap = QPixmap::fromImage(
-        image.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
-}
 
 namespace {
 

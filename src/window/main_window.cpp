@@ -4,6 +4,7 @@
 #include "maximise_refusal.h"
 #include "picture_library.h"
 #include "scale_watch.h"
+#include "screen_pixels.h"
 #include "window_frame.h"
 
 #include <QAbstractButton>
@@ -29,7 +30,7 @@ MainWindow::MainWindow(PictureLibrary &pictures, QWidget *parent)
     setMinimumSize(windowDesign.clientWidth, windowDesign.clientHeight);
     new MaximiseRefusal(*this);
     // Asked now, the window manager answers while the pictures are decoded.
-    askForFrame(*this);
+    prepareFrame(*this);
 
     // Made back to front, so that each element lies in front of those made
     // before it. Each is known as its element before it is named: Qt makes an

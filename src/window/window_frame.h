@@ -6,13 +6,14 @@ class QWidget;
 
 namespace kolvaro {
 
-// Where the window system can say it, each platform in a file of its own:
-// window_frame_x11.cpp, window_frame_other.cpp.
+// Each platform in a file of its own: window_frame_x11.cpp,
+// window_frame_windows.cpp, window_frame_web.cpp, window_frame_other.cpp.
 
-// Makes the native window of the not yet shown `window` now, and asks the
-// window manager for the frame it will give it, without waiting: the answer
-// comes while the rest of the window is built, and placeCentred() takes it.
-void askForFrame(QWidget &window);
+// Makes the native window of the not yet shown `window` now, with the frame
+// it will have. On X11 it asks the window manager for the frame's size,
+// without waiting: the answer comes while the rest of the window is built,
+// and placeCentred() takes it. In a page it takes the frame away.
+void prepareFrame(QWidget &window);
 
 // The frame the window manager will put around `window`, known before the
 // window is first shown. Empty where the platform cannot tell in advance.

@@ -6,7 +6,7 @@ namespace kolvaro {
 
 // A page has no window frame: the window is the page's picture, drawn
 // without the title bar the toolkit would otherwise paint on it.
-void askForFrame(QWidget &window)
+void prepareFrame(QWidget &window)
 {
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     window.winId();

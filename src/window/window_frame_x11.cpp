@@ -73,7 +73,7 @@ xcb_connection_t *x11Connection()
 
 } // namespace
 
-void askForFrame(QWidget &window)
+void prepareFrame(QWidget &window)
 {
     window.winId(); // the native window, made now with the hints its frame depends on
     if (xcb_connection_t *connection = x11Connection())
@@ -86,7 +86,7 @@ QMargins expectedFrameMargins(QWidget &window)
     if (!connection)
         return {};
     const auto id = static_cast<xcb_window_t>(window.winId());
-    // Answered already where askForFrame() asked while the window was built.
+    // Answered already where prepareFrame() asked while the window was built.
     std::optional<QMargins> native = frameExtents(connection, id);
     if (!native)
         native = sendFrameRequest(connection, id) ? waitForFrameExtents(connection, id) : QMargins();

@@ -28,22 +28,37 @@ bool holds(const xcb_get_property_reply_t *property, uint32_t value)
     return std::find(values, values + property->value_len, value) != values + property->value_len;
 }
 
-void messageWindowManager(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t type,
-                          const uint32_t (&data)[5])
+namespace {
+
+void sendMessage(xcb_connection_t *connection, xcb_window_t destination, uint32_t eventMask,
+                 xcb_window_t window, xcb_atom_t type, const uint32_t (&data)[5])
 {
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (!screen)
-        return;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
     message.type = type;
     std::copy(std::begin(data), std::end(data), message.data.data32);
-    xcb_send_event(connection, false, screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
+    xcb_send_event(connection, false, destination, eventMask, reinterpret_cast<const char *>(&message));
     xcb_flush(connection);
+}
+
+} // namespace
+
+void messageWindowManager(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t type,
+                          const uint32_t (&data)[5])
+{
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!screen)
+        return;
+    sendMessage(connection, screen->root,
+                XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window, type, data);
+}
+
+void messageWindow(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t type,
+                   const uint32_t (&data)[5])
+{
+    sendMessage(connection, window, XCB_EVENT_MASK_NO_EVENT, window, type, data);
 }
 
 } // namespace kolvaro::x11

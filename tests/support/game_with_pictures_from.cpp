@@ -2,7 +2,7 @@
 // The game exactly as main.cpp runs it, except that its pictures are read
 // from FOLDER instead of those built in, so tests can damage them. Any window
 // it shows is reported on stderr: with a bad picture there must be none.
-#include "game.h"
+#include "run_game.h"
 #include "picture_library.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game.h"
+#include "run_game.h"
 #include "main_window.h"
 #include "picture_library.h"
 #include "support/counting_alert.h"

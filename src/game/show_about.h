@@ -8,7 +8,4 @@ class ElementState;
 // the panel stays until the next draw hides it.
 void ShowAbout(ElementState &elements);
 
-// "Konec": ends the game at once, without asking.
-void EndProgram();
-
 } // namespace kolvaro

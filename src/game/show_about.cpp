@@ -1,7 +1,6 @@
-#include "commands.h"
+#include "show_about.h"
 
 #include "element_state.h"
-#include "program_end.h"
 
 namespace kolvaro {
 
@@ -9,11 +8,6 @@ void ShowAbout(ElementState &elements)
 {
     for (Element picture : aboutPanel)
         elements.setShown(picture, true);
-}
-
-void EndProgram()
-{
-    endAtOnce();
 }
 
 } // namespace kolvaro

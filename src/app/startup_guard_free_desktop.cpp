@@ -1,0 +1,23 @@
+#include "startup_guard.h"
+
+#include <QtGlobal>
+
+#include <cstdio>
+
+namespace kolvaro {
+
+// X11 and Wayland: the display is named in the environment, or the toolkit
+// aborts when it finds none.
+bool StartupGuard::displayNamed() const
+{
+    const bool named = qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
+        || !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!named) {
+        std::fprintf(stderr, "kolvaro: no display to open: start the game from a desktop session "
+                             "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+        return false;
+    }
+    return true;
+}
+
+} // namespace kolvaro
