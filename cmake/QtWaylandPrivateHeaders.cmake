@@ -1,35 +1,69 @@
-# The private headers of the toolkit's Wayland client, which Debian does not
-# ship, taken from Debian's own qt6-wayland source of exactly the
-# libqt6waylandclient6 installed: given unpacked in KOLVARO_QT_WAYLAND_SOURCE
-# (the Debian package build does), or else fetched once into the user's cache
-# by tools/qt/debian-source.
+# The private headers of the toolkit's Wayland client, which the game's own
+# title bar is built against. Configure looks for them and fetches nothing:
+#   1. the system's, where the distribution ships them (qt6-wayland-private-dev
+#      in Debian 12's backports and later);
+#   2. else Debian's own qt6-wayland source of exactly the libqt6waylandclient6
+#      installed, unpacked in KOLVARO_QT_WAYLAND_SOURCE (./dev fetches it with
+#      tools/qt/debian-source; the Debian package build unpacks its component).
+# KOLVARO_QT_WAYLAND_PRIVATE_HEADERS records which (system, source); without
+# either it is empty, and the game builds with the toolkit's title bar.
+include_guard(GLOBAL)
+
 set(KOLVARO_QT_WAYLAND_SOURCE "" CACHE PATH
-    "Debian's qt6-wayland source of the installed libqt6waylandclient6, unpacked (empty: fetched into the cache)")
+    "Debian's qt6-wayland source of the installed libqt6waylandclient6, unpacked (tools/qt/debian-source qt6-wayland)")
 
-# Gives `target` the headers named (file names in the source's src/client),
-# as <QtWaylandClient/private/NAME>, through forwarding headers of its own.
-function(kolvaro_use_qt_wayland_private_headers target)
-    set(source ${KOLVARO_QT_WAYLAND_SOURCE})
-    if(NOT source)
-        execute_process(COMMAND ${PROJECT_SOURCE_DIR}/tools/qt/debian-source qt6-wayland
-                        OUTPUT_VARIABLE source OUTPUT_STRIP_TRAILING_WHITESPACE
-                        RESULT_VARIABLE failed)
-        if(failed)
-            message(FATAL_ERROR "Debian's qt6-wayland source could not be fetched (tools/qt/debian-source)")
+# The header every use needs; where it is, the others are.
+set(_kolvaro_probe_header qwaylandabstractdecoration_p.h)
+
+set(_kolvaro_headers "")
+if(TARGET Qt6::WaylandClientPrivate)
+    get_target_property(_kolvaro_private_dirs Qt6::WaylandClientPrivate INTERFACE_INCLUDE_DIRECTORIES)
+    foreach(dir IN LISTS _kolvaro_private_dirs)
+        if(EXISTS ${dir}/QtWaylandClient/private/${_kolvaro_probe_header})
+            set(_kolvaro_headers system)
         endif()
-    endif()
+    endforeach()
+endif()
 
+if(NOT _kolvaro_headers AND KOLVARO_QT_WAYLAND_SOURCE)
+    set(_kolvaro_source ${KOLVARO_QT_WAYLAND_SOURCE})
+    if(NOT EXISTS ${_kolvaro_source}/debian/changelog OR NOT EXISTS ${_kolvaro_source}/src/client/${_kolvaro_probe_header})
+        message(FATAL_ERROR "KOLVARO_QT_WAYLAND_SOURCE (${_kolvaro_source}) is not an unpacked Debian qt6-wayland source")
+    endif()
     # The source must be the one the installed library was built from.
-    file(STRINGS ${source}/debian/changelog newest LIMIT_COUNT 1)
-    string(REGEX MATCH "\\(([^)]+)\\)" _ "${newest}")
-    set(source_version ${CMAKE_MATCH_1})
+    file(STRINGS ${_kolvaro_source}/debian/changelog _kolvaro_newest LIMIT_COUNT 1)
+    string(REGEX MATCH "\\(([^)]+)\\)" _ "${_kolvaro_newest}")
+    set(_kolvaro_source_version ${CMAKE_MATCH_1})
     execute_process(COMMAND dpkg-query -W -f=\${Version} libqt6waylandclient6
-                    OUTPUT_VARIABLE installed_version RESULT_VARIABLE failed)
-    if(failed OR NOT source_version STREQUAL installed_version)
-        message(FATAL_ERROR "The qt6-wayland source in ${source} is version ${source_version}, "
-                            "the installed libqt6waylandclient6 '${installed_version}': they must be the same")
+                    OUTPUT_VARIABLE _kolvaro_installed_version RESULT_VARIABLE _kolvaro_failed)
+    if(_kolvaro_failed OR NOT _kolvaro_source_version STREQUAL _kolvaro_installed_version)
+        message(FATAL_ERROR "The qt6-wayland source in ${_kolvaro_source} is version ${_kolvaro_source_version}, "
+                            "the installed libqt6waylandclient6 '${_kolvaro_installed_version}': they must be the same")
     endif()
+    set(_kolvaro_headers source)
+elseif(_kolvaro_headers AND KOLVARO_QT_WAYLAND_SOURCE)
+    message(STATUS "The toolkit's Wayland private headers are the system's; KOLVARO_QT_WAYLAND_SOURCE is not used")
+endif()
 
+set(KOLVARO_QT_WAYLAND_PRIVATE_HEADERS "${_kolvaro_headers}" CACHE INTERNAL
+    "Where the private headers of Qt's Wayland client come from: system, source or nowhere (empty)")
+if(NOT KOLVARO_QT_WAYLAND_PRIVATE_HEADERS)
+    message(STATUS "No private headers of Qt's Wayland client: the game builds with the toolkit's title bar on Wayland; "
+                   "for its own, install qt6-wayland-private-dev or give -DKOLVARO_QT_WAYLAND_SOURCE=$(tools/qt/debian-source qt6-wayland)")
+endif()
+
+# Gives `target` the headers named (file names in the client's private
+# headers), as <QtWaylandClient/private/NAME>.
+function(kolvaro_use_qt_wayland_private_headers target)
+    if(KOLVARO_QT_WAYLAND_PRIVATE_HEADERS STREQUAL system)
+        target_link_libraries(${target} PRIVATE Qt6::WaylandClientPrivate Qt6::CorePrivate)
+        return()
+    endif()
+    if(NOT KOLVARO_QT_WAYLAND_PRIVATE_HEADERS STREQUAL source)
+        message(FATAL_ERROR "No private headers of Qt's Wayland client for ${target}")
+    endif()
+    # Forwarding headers of its own, into the unpacked source.
+    set(source ${KOLVARO_QT_WAYLAND_SOURCE})
     set(include_dir ${CMAKE_CURRENT_BINARY_DIR}/qt-wayland-private)
     foreach(header IN LISTS ARGN)
         if(NOT EXISTS ${source}/src/client/${header})
