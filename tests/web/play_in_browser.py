@@ -270,7 +270,10 @@ def play_on_a_desktop():
         driver.get(url)
         first = page.settled_frame(LOAD_SECONDS)
         print(f"first complete frame after {time.monotonic() - started:.1f} s", flush=True)
-        loaded = page.script("return performance.getEntriesByType('resource').length;")
+        # The browser fetches the app's manifest and icons when it pleases; the game fetches nothing.
+        game_fetches = ("return performance.getEntriesByType('resource').filter((e) =>"
+                        "  !e.name.endsWith('/kolvaro.webmanifest') && !e.name.includes('/icons/')).length;")
+        loaded = page.script(game_fetches)
 
         check("the page's title is Kolvaro", driver.title == "Kolvaro", driver.title)
         icon = page.script("const l = document.querySelector('link[rel=icon]'); return l ? l.href : '';")
@@ -315,8 +318,7 @@ def play_on_a_desktop():
 
         show_about(page)
 
-        check("nothing fetched after the page loaded",
-              page.script("return performance.getEntriesByType('resource').length;") == loaded)
+        check("nothing fetched after the page loaded", page.script(game_fetches) == loaded)
         check_installable(driver, page)
         check("nothing stored but the worker's cache: no cookies, no local or session storage, no databases",
               driver.execute_async_script("""
