@@ -119,6 +119,8 @@ def worker_keeps_the_build(driver):
 def visits(url, canvas_id, settled, with_worker):
     driver = browser()
     try:
+        # The browser and its GPU process started before the clock does.
+        driver.get("data:text/html,<canvas id=c></canvas><script>c.getContext('webgl')</script>")
         first = first_frame(driver, url, canvas_id, settled)
         if with_worker:
             worker_keeps_the_build(driver)
