@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # browser_test.sh WEB_BUILD_FOLDER [LINUX_KOLVARO]
 # The page as a player gets it: the browser build's folder served from
-# 127.0.0.1 by a static server on a free port, played in Debian's headless
-# Chromium through chromedriver (play_in_browser.py). Given the Linux game,
+# 127.0.0.1 by tools/web/serve on a free port, played in Debian's headless
+# Chromium through chromedriver (play_in_browser.py), online and offline. Given the Linux game,
 # its window at start is the picture the page's first frame must show (run
 # it through support/x-session). Everything started here is ended by its
 # process id when the test ends.
@@ -19,16 +19,12 @@ if [ -n "$linux_game" ]; then
 fi
 roster_place Command1 >/dev/null # the roster, written to $work/roster
 
-start /usr/bin/python3 -u -m http.server --bind 127.0.0.1 --directory "$web" 0 >"$work/server.log" 2>&1
-server_listening() { grep -q ' port [0-9]' "$work/server.log"; }
-wait_for server_listening || fail "the static server listens: $(cat "$work/server.log")"
-port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$work/server.log" | head -n1)
-
-# The browser, its driver and their helpers run below the player's process.
-start /usr/bin/python3 -u "$here/play_in_browser.py" "http://127.0.0.1:$port/kolvaro.html" "$work" "$roster" \
-    "${reference[@]}"
+# The browser, its driver and their helpers run below the player's process;
+# the player starts and stops the static server itself (tools/web/serve), for
+# the page must also start with the server gone.
+start /usr/bin/python3 -u "$here/play_in_browser.py" "$web" "$work" "$roster" "${reference[@]}"
 player=$started_pid
-wait_until 600 "the player in the browser to finish" ended "$player" || fail "the page in the browser, in time"
+wait_until 1500 "the player in the browser to finish" ended "$player" || fail "the page in the browser, in time"
 status=0
 wait "$player" || status=$?
 if [ "$status" -ne 0 ]; then

@@ -1,15 +1,19 @@
 """Plays the game's page in Debian's headless Chromium, as a player would.
 
-    play_in_browser.py URL WORK_FOLDER ROSTER [LINUX_WINDOW_PNG]
+    play_in_browser.py BUILD_WEB_FOLDER WORK_FOLDER ROSTER [LINUX_WINDOW_PNG]
 
-URL is the page served from 127.0.0.1; ROSTER the window's elements, one a
-line (name left top width height), as print_roster prints them; the Linux
-game's window at start, if given, is what the page's first frame must show.
-Every wait has a bound and fails saying what it waited for. Prints one line
-per check; exits 1 at the first that fails.
+The folder is served from 127.0.0.1 by tools/web/serve, started and stopped
+here (the page must start with the server gone); ROSTER the window's
+elements, one a line (name left top width height), as print_roster prints
+them; the Linux game's window at start, if given, is what the page's first
+frame must show. Every wait has a bound and fails saying what it waited for.
+Prints one line per check; exits 1 at the first that fails.
 """
 
+import json
 import re
+import select
+import shutil
 import subprocess
 import sys
 import time
@@ -28,7 +32,8 @@ BACKGROUND = "rgb(64, 0, 64)"
 LOAD_SECONDS = 180  # WebAssembly compiled on a loaded machine
 STEP_SECONDS = 20
 
-url, work = sys.argv[1], Path(sys.argv[2])
+folder, work = Path(sys.argv[1]), Path(sys.argv[2])
+repo = Path(__file__).resolve().parent.parent.parent
 roster = {}
 for line in Path(sys.argv[3]).read_text().splitlines():
     name, *place = line.split()
@@ -69,12 +74,37 @@ def differing_pixels(first, second, fuzz):
         raise Failure(f"compare {first} {second}: {result.stderr.strip()}")
 
 
+class Server:
+    """tools/web/serve on the folder, on a free port or the one given; ended by its id."""
+
+    def __init__(self, served, port=0):
+        self.process = subprocess.Popen(["/usr/bin/python3", str(repo / "tools/web/serve"), str(served), str(port)],
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        ready, _, _ = select.select([self.process.stdout], [], [], 60)
+        line = self.process.stdout.readline() if ready else ""
+        if not line.startswith("http://127.0.0.1:"):
+            self.stop()
+            raise Failure(f"waited 60 s for the server to print its address: {line!r}")
+        self.url = line.strip()
+        self.port = int(self.url.split(":")[2].split("/")[0])
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
 def browser(device=None):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ("--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                      "--no-sandbox", "--disable-gpu-sandbox", "--no-first-run", "--disable-extensions",
-                     "--autoplay-policy=user-gesture-required"):
+                     "--autoplay-policy=user-gesture-required", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync", "--disable-quic"):
         options.add_argument(argument)
     if device:
         options.add_experimental_option("mobileEmulation", {"deviceMetrics": device})
@@ -151,6 +181,19 @@ class Page:
     def alerts(self):
         return self.script("return window.kolvaroAlerts || 0;")
 
+    def kept(self):
+        """The worker's caches and how many files the one of them holds, once the worker is active."""
+        return self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            (async () => {
+              const registration = await navigator.serviceWorker.getRegistration();
+              if (!registration || !registration.active || registration.active.state !== "activated")
+                return done(null);
+              const names = await caches.keys();
+              const files = names.length ? (await (await caches.open(names[0])).keys()).length : 0;
+              done({names: names, files: files});
+            })().catch(() => done(null));""")
+
     def after(self, action, what):
         """Runs `action`, then waits for the notice the game gives when its operation has run."""
         before = self.notices()
@@ -173,15 +216,64 @@ def draw(page, action, how):
     return numbers, multiples
 
 
+def show_about(page, how=""):
+    before = page.shot("before-about")
+    said = page.after(lambda: page.press("Command3"), f"the about text after i{how}")
+    check(f"i shows the about panel, and says it{how}", said and not said[0].isdigit(), said)
+    check(f"the about panel is drawn{how}", differing_pixels(before, page.shot("about"), "2%") > 1000)
+
+
+def end_game(page, how=""):
+    page.press("Command2")
+    wait_for(f"the canvas to go after Konec{how}",
+             lambda: page.script("return document.getElementById('kolvaro-window') === null;"))
+    message = page.script("return document.getElementById('kolvaro-message').innerText;")
+    check(f"Konec ends the game and the page says so{how}", "Hra skončila" in message, message)
+
+
+def check_installable(driver, page):
+    """The page as an app: its manifest, its icons, and Chromium's own verdict."""
+    kept = wait_for("the worker to keep the build after the first visit", page.kept, LOAD_SECONDS)
+    check("the worker keeps the build's files in one cache of its own",
+          len(kept["names"]) == 1 and kept["names"][0].startswith("kolvaro-") and kept["files"] >= 8, kept)
+    manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
+    check("the page links its manifest, which reads without errors",
+          manifest.get("url", "").endswith("/kolvaro.webmanifest") and not manifest.get("errors"), manifest)
+    data = json.loads(manifest["data"])
+    expected = {"name": "Kolvaro", "short_name": "Kolvaro", "lang": "cs", "display": "standalone",
+                "start_url": "kolvaro.html", "scope": "./", "theme_color": "#400040",
+                "background_color": "#400040"}
+    check("the manifest names the app, its language, its window and the design's purple",
+          all(data.get(key) == value for key, value in expected.items()), data)
+    icons = {(icon["sizes"], icon.get("purpose", "any")): icon["src"] for icon in data["icons"]}
+    check("icons at 192 and 512 pixels and a maskable one",
+          {("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")} <= icons.keys(), icons)
+    for (sizes, purpose), source in icons.items():
+        found = magick("identify", "-format", "%wx%h %m", str(folder / source)).stdout.strip()
+        check(f"{source} is a {sizes} PNG", found == f"{sizes} PNG", found)
+    corner = magick("convert", str(folder / icons[("512x512", "maskable")]), "-format",
+                    "%[pixel:p{2,2}]", "info:").stdout.strip()
+    check("the maskable icon fills its square with the purple", corner in ("srgb(64,0,64)", "srgba(64,0,64,1)"),
+          corner)
+    check("the page's colour behind the status bar is the purple", page.script(
+        "const m = document.querySelector('meta[name=theme-color]'); return m ? m.content : '';") == "#400040")
+    errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}).get("installabilityErrors")
+    check("Chromium finds the page installable", errors == [], errors)
+
+
 def play_on_a_desktop():
     driver = browser()
+    driver.set_script_timeout(60)
     try:
         page = Page(driver, "desktop")
         started = time.monotonic()
         driver.get(url)
         first = page.settled_frame(LOAD_SECONDS)
         print(f"first complete frame after {time.monotonic() - started:.1f} s", flush=True)
-        loaded = page.script("return performance.getEntriesByType('resource').length;")
+        # The browser fetches the app's manifest and icons when it pleases; the game fetches nothing.
+        game_fetches = ("return performance.getEntriesByType('resource').filter((e) =>"
+                        "  !e.name.endsWith('/kolvaro.webmanifest') && !e.name.includes('/icons/')).length;")
+        loaded = page.script(game_fetches)
 
         check("the page's title is Kolvaro", driver.title == "Kolvaro", driver.title)
         icon = page.script("const l = document.querySelector('link[rel=icon]'); return l ? l.href : '';")
@@ -224,21 +316,17 @@ def play_on_a_desktop():
             seen_multiple = bool(multiples)
         check("a seven or a multiple of it came up, with its alert", seen_multiple)
 
-        before = page.shot("before-about")
-        said = page.after(lambda: page.press("Command3"), "the about text after i")
-        check("i shows the about panel, and says it", said and not said[0].isdigit(), said)
-        check("the about panel is drawn", differing_pixels(before, page.shot("about"), "2%") > 1000)
+        show_about(page)
 
-        check("nothing fetched after the page loaded",
-              page.script("return performance.getEntriesByType('resource').length;") == loaded)
-        check("nothing stored: no cookies, no local or session storage", page.script(
-            "return document.cookie === '' && localStorage.length === 0 && sessionStorage.length === 0;"))
+        check("nothing fetched after the page loaded", page.script(game_fetches) == loaded)
+        check_installable(driver, page)
+        check("nothing stored but the worker's cache: no cookies, no local or session storage, no databases",
+              driver.execute_async_script("""
+                  const done = arguments[arguments.length - 1];
+                  indexedDB.databases().then((databases) => done(document.cookie === "" && localStorage.length === 0
+                      && sessionStorage.length === 0 && databases.length === 0), () => done(false));"""))
 
-        page.press("Command2")
-        wait_for("the canvas to go after Konec",
-                 lambda: page.script("return document.getElementById('kolvaro-window') === null;"))
-        message = page.script("return document.getElementById('kolvaro-message').innerText;")
-        check("Konec ends the game and the page says so", "Hra skončila" in message, message)
+        end_game(page)
         check("with a way to start again",
               page.script("return document.querySelector('#kolvaro-message a') !== null;"))
     finally:
@@ -271,14 +359,128 @@ def play_on_a_phone(width, height, orientation):
                   differing < 110 * 75 // 20, f"{differing} of {110 * 75} pixels differ")
         page.watch_notices()
         draw(page, lambda: page.press("Command1", interaction.POINTER_TOUCH), f"{orientation}: a tap on Hra")
+        if orientation == "portrait":
+            feel_like_an_app(driver, page)
+            turn(driver, page, height, width, "turned to landscape")
     finally:
         driver.quit()
 
 
+def touch(page, element, *pauses):
+    """Touches on an element: down, each pause held, up, and the next after a short gap."""
+    x, y = page.design_point(element)
+    builder = ActionBuilder(page.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+    for index, held in enumerate(pauses):
+        if index:
+            builder.pointer_action.pause(0.08)
+        builder.pointer_action.move_to_location(x, y).pointer_down().pause(held).pointer_up()
+    builder.perform()
+
+
+def feel_like_an_app(driver, page):
+    """A double tap is two draws and no zoom; a long press opens no menu and selects nothing."""
+    page.script("window.kolvaroMenus = []; document.addEventListener('contextmenu',"
+                "  (event) => window.kolvaroMenus.push(event.defaultPrevented));")
+    before = page.notices()
+    touch(page, "Command1", 0.05, 0.05)
+    wait_for("two draws after a double tap on Hra", lambda: page.notices() >= before + 2)
+    check("a double tap draws twice and zooms nothing", page.script("return visualViewport.scale;") == 1,
+          page.script("return visualViewport.scale;"))
+    touch(page, "Command1", 1.2)
+    menus = page.script("return window.kolvaroMenus;")
+    check("a long press opens no menu", all(menus), menus)
+    selected = page.script("return String(getSelection());")
+    check("and selects nothing", selected == "" and page.script("return visualViewport.scale;") == 1, selected)
+
+
+def turn(driver, page, width, height, how):
+    """The phone turned after the start: the whole window still shows, and a tap still draws."""
+    landscape = width > height
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": 2, "mobile": True,
+        "screenOrientation": {"type": "landscapePrimary" if landscape else "portraitPrimary",
+                              "angle": 90 if landscape else 0}})
+    wait_for(f"the page {how}", lambda: page.script("return innerWidth;") == width)
+    inner = page.script("return [innerWidth, innerHeight];")
+
+    def fitted():
+        x, y, css_width, css_height = page.rect()
+        return x >= 0 and y >= 0 and x + css_width <= inner[0] and y + css_height <= inner[1]
+
+    wait_for(f"the whole window in the {width} x {height} screen, {how}", fitted)
+    check(f"{how}: the whole window in the {width} x {height} screen", True)
+    draw(page, lambda: page.press("Command1", interaction.POINTER_TOUCH), f"{how}: a tap on Hra")
+
+
+def second_build():
+    """A copy of the build that differs from it: its page and its program's .js, worker written anew."""
+    copy = work / "second-build"
+    shutil.rmtree(copy, ignore_errors=True)
+    copy.mkdir()
+    for path in folder.iterdir():
+        if path.is_file() and path.suffix in (".html", ".js", ".wasm", ".gz", ".br", ".webmanifest"):
+            shutil.copy2(path, copy / path.name)
+    shutil.copytree(folder / "icons", copy / "icons")
+    page = copy / "kolvaro.html"
+    page.write_text(page.read_text().replace("<head>", '<head>\n<meta name="kolvaro-second-build">', 1))
+    with open(copy / "kolvaro.js", "a") as program:
+        program.write("\n// the second build\n")
+    subprocess.run([str(repo / "tools/web/finish-build"), str(copy), str(repo / "packaging/web/kolvaro-worker.js.in")],
+                   check=True)
+    return copy
+
+
+def play_offline_then_a_new_build(server):
+    driver = browser()
+    driver.set_script_timeout(60)
+    try:
+        page = Page(driver, "offline")
+        driver.get(server.url)
+        page.settled_frame(LOAD_SECONDS)
+        first = wait_for("the worker to keep the build after the first visit", page.kept, LOAD_SECONDS)
+        server.stop()
+        check("the server is stopped", server.process.poll() is not None)
+
+        driver.get(server.url)
+        page.settled_frame(LOAD_SECONDS)
+        check("offline, the page starts the game from the worker's cache", True)
+        page.watch_notices()
+        draw(page, lambda: page.press("Command1"), "offline: a click on Hra")
+        show_about(page, " (offline)")
+        end_game(page, " (offline)")
+
+        second = Server(second_build(), server.port)
+        try:
+            driver.get(second.url)
+            page.settled_frame(LOAD_SECONDS)
+            check("after a new build is served, the next start runs it",
+                  page.script("return document.querySelector('meta[name=kolvaro-second-build]') !== null;"))
+            kept = wait_for("the new build's worker to keep it", page.kept, LOAD_SECONDS)
+            check("the new build in a cache of its own, the old cache removed",
+                  len(kept["names"]) == 1 and kept["names"] != first["names"], (first, kept))
+            program = driver.execute_async_script("""
+                const done = arguments[arguments.length - 1];
+                fetch("kolvaro.js").then((r) => r.text()).then(done, () => done(""));""")
+            check("and its files are the new build's", program.endswith("// the second build\n"))
+            page.watch_notices()
+            draw(page, lambda: page.press("Command1"), "the new build: a click on Hra")
+        finally:
+            second.stop()
+    finally:
+        driver.quit()
+
+
+server = None
 try:
+    server = Server(folder)
+    url = server.url
     play_on_a_desktop()
     play_on_a_phone(375, 667, "portrait")
     play_on_a_phone(667, 375, "landscape")
+    play_offline_then_a_new_build(server)
 except Failure as failure:
     print(f"FAIL: {failure}", file=sys.stderr, flush=True)
     sys.exit(1)
+finally:
+    if server:
+        server.stop()

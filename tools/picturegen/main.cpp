@@ -175,6 +175,27 @@ void makeIcons(const QDir &dir)
     }
 }
 
+// The browser's installed app: its icons at the sizes a phone asks for, and
+// a maskable one whose seven sits on the page's purple inside the circle a
+// launcher may cut out of it.
+void makeWebIcons(const QDir &dir)
+{
+    dir.mkpath(QStringLiteral("web"));
+    for (int size : {192, 512}) {
+        const QString name = QStringLiteral("web/kolvaro-%1.png").arg(size);
+        check(Numeral::iconSeven(size).convertToFormat(QImage::Format_ARGB32).save(dir.filePath(name), "png"), name);
+    }
+    constexpr int size = 512;
+    constexpr int inner = size * 3 / 5;
+    QImage maskable(size, size, QImage::Format_ARGB32);
+    maskable.fill(QColor(64, 0, 64));
+    QPainter painter(&maskable);
+    painter.drawImage((size - inner) / 2, (size - inner) / 2, Numeral::iconSeven(inner));
+    painter.end();
+    const QString name = QStringLiteral("web/kolvaro-maskable-512.png");
+    check(maskable.save(dir.filePath(name), "png"), name);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -183,7 +204,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("pictures"), QStringLiteral("Folder for the game's pictures."));
-    parser.addPositionalArgument(QStringLiteral("icons"), QStringLiteral("Folder for the desktop icons."));
+    parser.addPositionalArgument(QStringLiteral("icons"), QStringLiteral("Folder for the desktop and web app icons."));
     parser.process(app);
     const QStringList args = parser.positionalArguments();
     if (args.size() != 2)
@@ -204,5 +225,6 @@ int main(int argc, char *argv[])
     makeTexts(pictures);
     makeTasks(pictures);
     makeIcons(icons);
+    makeWebIcons(icons);
     return failed ? 1 : 0;
 }
