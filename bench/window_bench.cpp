@@ -120,8 +120,8 @@ void learnCompleteFrame(bench::FrameWatch &watch, Program &program)
 
 std::optional<Click> clickOnHra(bench::FrameWatch &watch, xcb_window_t window)
 {
-    const bench::Rect hra = rectOf(kolvaro::Element::Command1);
-    const bench::Rect tasks = rectOf(kolvaro::Element::Image1);
+    const bench::Rect hra = rectOf(kolvaro::Element::PlayButton);
+    const bench::Rect tasks = rectOf(kolvaro::Element::TaskPicture7);
     std::vector<Frame> boxesBefore;
     const Frame before = watch.grab(window);
     for (kolvaro::Element box : kolvaro::numberBoxes)

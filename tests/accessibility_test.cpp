@@ -43,8 +43,8 @@ protected:
 
 TEST_F(ScreenReader, NamesEachButtonByWhatItDoes)
 {
-    for (const auto &[button, expected] : {Spoken{Element::Command1, "Hra"}, Spoken{Element::Command2, "Konec"},
-                                           Spoken{Element::Command3, "O hře"}}) {
+    for (const auto &[button, expected] : {Spoken{Element::PlayButton, "Hra"}, Spoken{Element::EndButton, "Konec"},
+                                           Spoken{Element::AboutButton, "O hře"}}) {
         SCOPED_TRACE(elementName(button));
         EXPECT_EQ(reader(button)->role(), QAccessible::Button);
         EXPECT_EQ(name(button), QString::fromUtf8(expected));
@@ -62,28 +62,28 @@ TEST_P(PictureOfWords, DescribesThePictureWithItsWords)
 
 INSTANTIATE_TEST_SUITE_P(
     TasksRulesAndAbout, PictureOfWords,
-    ::testing::Values(Spoken{Element::Image1, "Dej polibek"},
-                      Spoken{Element::Image2, "Obejmi partnera"},
-                      Spoken{Element::Image3, "Masáž ramen"},
-                      Spoken{Element::Image4, "Řekni kompliment"},
-                      Spoken{Element::Image5, "Zatanči si s partnerem"},
-                      Spoken{Element::Image6, "Pošeptej něco hezkého"},
-                      Spoken{Element::Image7, "Drž partnera za ruku"},
-                      Spoken{Element::Image8, "Kolvaro, hra pro dva"},
-                      Spoken{Element::Image13, "Pravidla:"},
-                      Spoken{Element::Image11, "Padne-li v kterémkoli okénku sedmička nebo její násobek,"},
-                      Spoken{Element::Image12, "obrázek ti ukáže, co udělat partnerovi."},
-                      Spoken{Element::Image15,
+    ::testing::Values(Spoken{Element::TaskPicture7, "Dej polibek"},
+                      Spoken{Element::TaskPicture14, "Obejmi partnera"},
+                      Spoken{Element::TaskPicture21, "Masáž ramen"},
+                      Spoken{Element::TaskPicture28, "Řekni kompliment"},
+                      Spoken{Element::TaskPicture35, "Zatanči si s partnerem"},
+                      Spoken{Element::TaskPicture42, "Pošeptej něco hezkého"},
+                      Spoken{Element::TaskPicture49, "Drž partnera za ruku"},
+                      Spoken{Element::TitleGraphic, "Kolvaro, hra pro dva"},
+                      Spoken{Element::RulesHeading, "Pravidla:"},
+                      Spoken{Element::RulesTextTop, "Padne-li v kterémkoli okénku sedmička nebo její násobek,"},
+                      Spoken{Element::RulesTextBottom, "obrázek ti ukáže, co udělat partnerovi."},
+                      Spoken{Element::AboutNoteTop,
                              "Kolvaro je hra pro dva. Stiskni Hra a nech čísla rozhodnout, co přijde."},
-                      Spoken{Element::Image16, "Buďte k sobě něžní, smějte se a hrajte spolu. Ať vás hra baví!"},
-                      Spoken{Element::Image17, "Kolvaro 1.00 · © 2026"}),
+                      Spoken{Element::AboutNoteBottom, "Buďte k sobě něžní, smějte se a hrajte spolu. Ať vás hra baví!"},
+                      Spoken{Element::AboutCredit, "Kolvaro 1.00 · © 2026"}),
     [](const auto &testCase) { return std::string(elementName(testCase.param.element)); });
 
 // The credit picture has the version drawn into it: a new version needs a new picture and text.
 TEST_F(ScreenReader, CreditNamesTheVersionThatTheProgramCarries)
 {
-    EXPECT_TRUE(description(Element::Image17).contains(QStringLiteral(" " KOLVARO_VERSION " ")))
-        << description(Element::Image17).toStdString();
+    EXPECT_TRUE(description(Element::AboutCredit).contains(QStringLiteral(" " KOLVARO_VERSION " ")))
+        << description(Element::AboutCredit).toStdString();
 }
 
 // Which task is in front is the in-view table's, below.
@@ -93,19 +93,19 @@ TEST_F(ScreenReader, HearsTheDrawnNumbersAsText)
         EXPECT_EQ(name(box), QString()) << elementName(box);
 
     random.scriptNumbers({21, 48, 7});
-    click(Element::Command1);
+    click(Element::PlayButton);
 
-    EXPECT_EQ(name(Element::Label1), "21");
-    EXPECT_EQ(name(Element::Label2), "48");
-    EXPECT_EQ(name(Element::Label3), "7");
+    EXPECT_EQ(name(Element::NumberBox1), "21");
+    EXPECT_EQ(name(Element::NumberBox2), "48");
+    EXPECT_EQ(name(Element::NumberBox3), "7");
     for (Element box : numberBoxes)
         EXPECT_EQ(reader(box)->role(), QAccessible::StaticText) << elementName(box);
 }
 
 TEST_F(ScreenReader, SeesEveryPictureAsAnImageWhetherDrawnYetOrNot)
 {
-    for (const Element picture : {Element::Image1, Element::Image7, Element::Image8, Element::Image9,
-                                  Element::Image10, Element::Image14, Element::Image15, Element::Image17}) {
+    for (const Element picture : {Element::TaskPicture7, Element::TaskPicture49, Element::TitleGraphic, Element::SevenFigure,
+                                  Element::RulesBackdrop, Element::AboutBackdrop, Element::AboutNoteTop, Element::AboutCredit}) {
         EXPECT_EQ(reader(picture)->role(), QAccessible::Graphic) << elementName(picture);
     }
 }
@@ -115,11 +115,11 @@ TEST_F(ScreenReader, ReadsTheWindowInTheOrderOfTheScreen)
     QAccessibleInterface *whole = QAccessible::queryAccessibleInterface(&window);
     ASSERT_EQ(whole->childCount(), elementCount);
     const std::vector<Element> expected{
-        Element::Image8, Element::Label1, Element::Label2, Element::Label3, Element::Image9,
-        Element::Image14, Element::Image15, Element::Image16, Element::Image17,
-        Element::Image7, Element::Image6, Element::Image5, Element::Image4, Element::Image3, Element::Image2,
-        Element::Image1, Element::Image10, Element::Image13, Element::Image11, Element::Image12,
-        Element::Command1, Element::Command2, Element::Command3};
+        Element::TitleGraphic, Element::NumberBox1, Element::NumberBox2, Element::NumberBox3, Element::SevenFigure,
+        Element::AboutBackdrop, Element::AboutNoteTop, Element::AboutNoteBottom, Element::AboutCredit,
+        Element::TaskPicture49, Element::TaskPicture42, Element::TaskPicture35, Element::TaskPicture28, Element::TaskPicture21, Element::TaskPicture14,
+        Element::TaskPicture7, Element::RulesBackdrop, Element::RulesHeading, Element::RulesTextTop, Element::RulesTextBottom,
+        Element::PlayButton, Element::EndButton, Element::AboutButton};
     for (int i = 0; i < elementCount; ++i) {
         const Element element = expected[std::size_t(i)];
         EXPECT_EQ(whole->child(i)->object(), window.element(element)) << i;
@@ -153,30 +153,30 @@ TEST_P(WhatIsInView, ShowsOnlyWhatTheEyeSees)
     const View &view = GetParam();
     if (!view.numbers.empty()) {
         random.scriptNumbers(view.numbers);
-        click(Element::Command1);
+        click(Element::PlayButton);
         if (!view.about) {
-            EXPECT_EQ(clickOutcome(window, Element::Command1).toStdString(), view.spoken);
+            EXPECT_EQ(clickOutcome(window, Element::PlayButton).toStdString(), view.spoken);
         }
     }
     if (view.about) {
-        click(Element::Command3);
-        EXPECT_EQ(clickOutcome(window, Element::Command3).toStdString(), view.spoken);
+        click(Element::AboutButton);
+        EXPECT_EQ(clickOutcome(window, Element::AboutButton).toStdString(), view.spoken);
     }
-    const std::vector<Element> panel{Element::Image14, Element::Image15, Element::Image16, Element::Image17,
-                                     Element::Image7,  Element::Image6,  Element::Image5,  Element::Image4,
-                                     Element::Image3,  Element::Image2,  Element::Image1,  Element::Image10,
-                                     Element::Image13, Element::Image11, Element::Image12};
+    const std::vector<Element> panel{Element::AboutBackdrop, Element::AboutNoteTop, Element::AboutNoteBottom, Element::AboutCredit,
+                                     Element::TaskPicture49,  Element::TaskPicture42,  Element::TaskPicture35,  Element::TaskPicture28,
+                                     Element::TaskPicture21,  Element::TaskPicture14,  Element::TaskPicture7,  Element::RulesBackdrop,
+                                     Element::RulesHeading, Element::RulesTextTop, Element::RulesTextBottom};
     std::vector<Element> inViewNow;
     for (Element picture : panel)
         if (inView(picture))
             inViewNow.push_back(picture);
     EXPECT_EQ(inViewNow, view.inView);
-    for (Element always : {Element::Image8, Element::Image9, Element::Label1, Element::Command1})
+    for (Element always : {Element::TitleGraphic, Element::SevenFigure, Element::NumberBox1, Element::PlayButton})
         EXPECT_TRUE(inView(always)) << elementName(always);
 }
 
-const std::vector<Element> rulesPanel{Element::Image10, Element::Image13, Element::Image11, Element::Image12};
-const std::vector<Element> aboutInView{Element::Image14, Element::Image15, Element::Image16, Element::Image17};
+const std::vector<Element> rulesPanel{Element::RulesBackdrop, Element::RulesHeading, Element::RulesTextTop, Element::RulesTextBottom};
+const std::vector<Element> aboutInView{Element::AboutBackdrop, Element::AboutNoteTop, Element::AboutNoteBottom, Element::AboutCredit};
 constexpr const char *aboutWords =
     "Kolvaro je hra pro dva. Stiskni Hra a nech čísla rozhodnout, co přijde. "
     "Buďte k sobě něžní, smějte se a hrajte spolu. Ať vás hra baví! Kolvaro 1.00 · © 2026";
@@ -186,10 +186,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         View{"AtStart", {}, false, rulesPanel, ""},
         View{"NoMultiple", {1, 25, 45}, false, rulesPanel, "1, 25, 45."},
-        View{"OneTask", {14, 1, 25}, false, {Element::Image2}, "14, 1, 25. Obejmi partnera"},
-        View{"TwoTasksTheHigherInFront", {7, 10, 49}, false, {Element::Image7},
+        View{"OneTask", {14, 1, 25}, false, {Element::TaskPicture14}, "14, 1, 25. Obejmi partnera"},
+        View{"TwoTasksTheHigherInFront", {7, 10, 49}, false, {Element::TaskPicture49},
              "7, 10, 49. Drž partnera za ruku"},
-        View{"TwoTasksTheHigherInFrontFromTheFirstBox", {21, 48, 7}, false, {Element::Image3},
+        View{"TwoTasksTheHigherInFrontFromTheFirstBox", {21, 48, 7}, false, {Element::TaskPicture21},
              "21, 48, 7. Masáž ramen"},
         View{"AboutOverTheRules", {}, true, aboutInView, aboutWords},
         View{"AboutOverATask", {42, 0, 0}, true, aboutInView, aboutWords}),

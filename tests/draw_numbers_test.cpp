@@ -88,8 +88,8 @@ TEST_P(DrawRule, RevealsEachMultipleOfSevenOnceWithOneAlertInRisingOrder)
     std::vector<std::string> expectedTexts;
     for (int number : draw.numbers)
         expectedTexts.push_back(std::to_string(number));
-    EXPECT_EQ((std::vector{window.text(Element::Label1), window.text(Element::Label2),
-                           window.text(Element::Label3)}),
+    EXPECT_EQ((std::vector{window.text(Element::NumberBox1), window.text(Element::NumberBox2),
+                           window.text(Element::NumberBox3)}),
               expectedTexts);
     EXPECT_EQ(window.shownPictures(), draw.revealed);
     EXPECT_EQ(window.reveals(), draw.reveals);
@@ -101,16 +101,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DrawCase{"NoMultiple", {1, 20, 48}, {}, {}},
         DrawCase{"ZeroRevealsNothing", {0, 0, 0}, {}, {}},
-        DrawCase{"SameMultipleTwice", {14, 14, 3}, {Element::Image2}, {"show Image2", "alert"}},
-        DrawCase{"SameMultipleThrice", {35, 35, 35}, {Element::Image5}, {"show Image5", "alert"}},
+        DrawCase{"SameMultipleTwice", {14, 14, 3}, {Element::TaskPicture14}, {"show Image2", "alert"}},
+        DrawCase{"SameMultipleThrice", {35, 35, 35}, {Element::TaskPicture35}, {"show Image5", "alert"}},
         DrawCase{"ThreeMultiplesInAnyOrder",
                  {49, 7, 28},
-                 {Element::Image1, Element::Image4, Element::Image7},
+                 {Element::TaskPicture7, Element::TaskPicture28, Element::TaskPicture49},
                  {"show Image1", "alert", "show Image4", "alert", "show Image7", "alert"}},
-        DrawCase{"EdgesOfTheRange", {0, 49, 7}, {Element::Image1, Element::Image7},
+        DrawCase{"EdgesOfTheRange", {0, 49, 7}, {Element::TaskPicture7, Element::TaskPicture49},
                  {"show Image1", "alert", "show Image7", "alert"}},
         DrawCase{"NeighboursOfMultiples", {6, 8, 48}, {}, {}},
-        DrawCase{"EveryMultipleHasItsPicture", {21, 42, 0}, {Element::Image3, Element::Image6},
+        DrawCase{"EveryMultipleHasItsPicture", {21, 42, 0}, {Element::TaskPicture21, Element::TaskPicture42},
                  {"show Image3", "alert", "show Image6", "alert"}}),
     [](const auto &testCase) { return std::string(testCase.param.name); });
 
@@ -121,7 +121,7 @@ TEST(DrawNumbers, FirstHidesTheLastDrawAndTheAboutPanelThenWritesTheNumbers)
         window.shown[picture] = true;
     for (Element picture : aboutPanel)
         window.shown[picture] = true;
-    window.texts = {{Element::Label1, "7"}, {Element::Label2, "14"}, {Element::Label3, "21"}};
+    window.texts = {{Element::NumberBox1, "7"}, {Element::NumberBox2, "14"}, {Element::NumberBox3, "21"}};
     ScriptedRandom random;
     random.scriptNumbers({1, 2, 3});
 
@@ -143,9 +143,9 @@ TEST(DrawNumbers, TheLargestRandomValueDrawsFortyNineAndZeroDrawsZero)
 
     DrawNumbers(window, random, window);
 
-    EXPECT_EQ(window.text(Element::Label1), "49");
-    EXPECT_EQ(window.text(Element::Label2), "0");
-    EXPECT_EQ(window.text(Element::Label3), "0") << "just below 1/50 is still 0";
+    EXPECT_EQ(window.text(Element::NumberBox1), "49");
+    EXPECT_EQ(window.text(Element::NumberBox2), "0");
+    EXPECT_EQ(window.text(Element::NumberBox3), "0") << "just below 1/50 is still 0";
 }
 
 } // namespace

@@ -23,7 +23,7 @@ TEST(HighDpi, TheWholeWindowScalesAsOneInTheScreensPixels)
 
     const QPixmap grab = window.grab();
     EXPECT_EQ(grab.size(), QSize(1100, 752));
-    EXPECT_EQ(window.element(Element::Label1)->geometry(), QRect(168, 16, 113, 73)) << "the same layout";
+    EXPECT_EQ(window.element(Element::NumberBox1)->geometry(), QRect(168, 16, 113, 73)) << "the same layout";
 
     // A one-pixel border is two screen pixels deep, each of them its full colour.
     const QImage image = grab.toImage();
@@ -33,12 +33,12 @@ TEST(HighDpi, TheWholeWindowScalesAsOneInTheScreensPixels)
 
     // Pictures are scaled once to the screen's pixels, not blown up at each
     // repaint: those in view at start, and a hidden one once it is shown.
-    window.setShown(Element::Image1, true);
-    for (Element picture : {Element::Image1, Element::Image8, Element::Image10})
+    window.setShown(Element::TaskPicture7, true);
+    for (Element picture : {Element::TaskPicture7, Element::TitleGraphic, Element::RulesBackdrop})
         expectDrawnAt(window, picture, 2.0);
 
     // Text too: the digits of a 64-pixel font are drawn 128 screen pixels high.
-    window.setText(Element::Label1, "7");
+    window.setText(Element::NumberBox1, "7");
     const QImage digit = window.grab().toImage();
     int top = digit.height(), bottom = 0;
     for (int y = 34; y < 176; ++y)

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The title beside the "i" button, then everything below the number boxes.
         Panel{"TitleSevenAndRules", {}, {QRect(26, 0, 140, 90), QRect(0, 90, 550, 286)}},
-        Panel{"About", {Element::Image14, Element::Image15, Element::Image16, Element::Image17},
+        Panel{"About", {Element::AboutBackdrop, Element::AboutNoteTop, Element::AboutNoteBottom, Element::AboutCredit},
               {QRect(169, 113, 367, 247)}}),
     [](const auto &testCase) { return std::string(testCase.param.name); });
 

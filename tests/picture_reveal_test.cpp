@@ -68,9 +68,9 @@ TEST_P(HiddenPicture, ShowsItsWholePictureOnceRevealed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kolvaro, HiddenPicture,
-                         ::testing::Values(Element::Image1, Element::Image2, Element::Image3, Element::Image4,
-                                           Element::Image5, Element::Image6, Element::Image7, Element::Image14,
-                                           Element::Image15, Element::Image16, Element::Image17),
+                         ::testing::Values(Element::TaskPicture7, Element::TaskPicture14, Element::TaskPicture21, Element::TaskPicture28,
+                                           Element::TaskPicture35, Element::TaskPicture42, Element::TaskPicture49, Element::AboutBackdrop,
+                                           Element::AboutNoteTop, Element::AboutNoteBottom, Element::AboutCredit),
                          [](const ::testing::TestParamInfo<Element> &test) { return std::string(elementName(test.param)); });
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)

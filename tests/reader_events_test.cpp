@@ -74,19 +74,19 @@ protected:
 
 TEST_F(ReaderListening, HearsEachDrawAsANoticeWhileTheFocusStaysOnHra)
 {
-    window.element(Element::Command1)->setFocus();
+    window.element(Element::PlayButton)->setFocus();
     random.scriptNumbers({21, 48, 7});
-    QTest::keyClick(window.element(Element::Command1), Qt::Key_Space);
+    QTest::keyClick(window.element(Element::PlayButton), Qt::Key_Space);
     random.scriptNumbers({3, 30, 45});
-    QTest::keyClick(window.element(Element::Command1), Qt::Key_Return);
+    QTest::keyClick(window.element(Element::PlayButton), Qt::Key_Return);
 
     EXPECT_EQ(notices(), QStringList({"21, 48, 7. Masáž ramen", "3, 30, 45."}));
-    EXPECT_EQ(window.focusWidget(), window.element(Element::Command1));
+    EXPECT_EQ(window.focusWidget(), window.element(Element::PlayButton));
 }
 
 TEST_F(ReaderListening, HearsTheAboutTextAsANotice)
 {
-    click(Element::Command3);
+    click(Element::AboutButton);
     EXPECT_EQ(notices(), QStringList({"Kolvaro je hra pro dva. Stiskni Hra a nech čísla rozhodnout, co přijde. "
                                       "Buďte k sobě něžní, smějte se a hrajte spolu. Ať vás hra baví! "
                                       "Kolvaro 1.00 · © 2026"}));
@@ -97,17 +97,17 @@ TEST_F(ReaderListening, HearsTheAboutTextAsANotice)
 // one shown behind another must be reported as not showing.
 TEST_F(ReaderListening, SeesAPictureComingIntoViewAfreshAndOneBehindAnotherAsHidden)
 {
-    const QAccessible::Id before = QAccessible::uniqueId(reader(Element::Image3));
+    const QAccessible::Id before = QAccessible::uniqueId(reader(Element::TaskPicture21));
     random.scriptNumbers({21, 48, 7});
-    click(Element::Command1);
+    click(Element::PlayButton);
 
-    EXPECT_NE(QAccessible::uniqueId(reader(Element::Image3)), before);
-    EXPECT_TRUE(toldThat(QAccessible::ObjectCreated, Element::Image3));
-    EXPECT_TRUE(toldThat(QAccessible::ObjectHide, Element::Image1)); // behind Image3
-    EXPECT_TRUE(toldThat(QAccessible::ObjectHide, Element::Image11)); // the rules under the task
-    EXPECT_FALSE(toldThat(QAccessible::ObjectCreated, Element::Image1));
-    EXPECT_EQ(reader(Element::Image3)->role(), QAccessible::Graphic);
-    EXPECT_EQ(reader(Element::Image3)->text(QAccessible::Description), "Masáž ramen");
+    EXPECT_NE(QAccessible::uniqueId(reader(Element::TaskPicture21)), before);
+    EXPECT_TRUE(toldThat(QAccessible::ObjectCreated, Element::TaskPicture21));
+    EXPECT_TRUE(toldThat(QAccessible::ObjectHide, Element::TaskPicture7)); // behind Image3
+    EXPECT_TRUE(toldThat(QAccessible::ObjectHide, Element::RulesTextTop)); // the rules under the task
+    EXPECT_FALSE(toldThat(QAccessible::ObjectCreated, Element::TaskPicture7));
+    EXPECT_EQ(reader(Element::TaskPicture21)->role(), QAccessible::Graphic);
+    EXPECT_EQ(reader(Element::TaskPicture21)->text(QAccessible::Description), "Masáž ramen");
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST_P(ScreenChange, DrawsEveryPictureAgainAsIfStartedOnTheNewScreen)
     placeOn(*moved, to);
     ASSERT_EQ(moved->devicePixelRatioF(), GetParam().to);
 
-    for (Element element : {Element::Image1, Element::Image8, Element::Image9, Element::Image10})
+    for (Element element : {Element::TaskPicture7, Element::TitleGraphic, Element::SevenFigure, Element::RulesBackdrop})
         expectDrawnAt(*moved, element, GetParam().to);
 
     const auto started = windowOn(to, pictures);
@@ -79,7 +79,7 @@ TEST_P(ScreenChange, DrawsEveryPictureAgainAsIfStartedOnTheNewScreen)
     // Hidden when it moved, made for the old screen (the second task) or never
     // made yet (the third): drawn for the new screen when shown, exactly as in
     // the window started there.
-    for (Element element : {Element::Image2, Element::Image3}) {
+    for (Element element : {Element::TaskPicture14, Element::TaskPicture21}) {
         moved->setShown(element, true);
         started->setShown(element, true);
         expectDrawnAt(*moved, element, GetParam().to);

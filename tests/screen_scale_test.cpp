@@ -43,7 +43,7 @@ bool reachesRatio(const QWidget &window, qreal ratio)
     return QTest::qWaitFor([&] { return window.devicePixelRatioF() == ratio; }, patience);
 }
 
-const Element picturesInView[] = {Element::Image1, Element::Image8, Element::Image9, Element::Image10};
+const Element picturesInView[] = {Element::TaskPicture7, Element::TitleGraphic, Element::SevenFigure, Element::RulesBackdrop};
 
 bool inViewDrawnAt(const MainWindow &window, qreal ratio)
 {
@@ -82,8 +82,8 @@ TEST_F(ScreenScale, EveryPictureIsDrawnAgainWhenTheScreenReportsANewScale)
     EXPECT_EQ(grabWithoutFocus(*window), grabWithoutFocus(*started))
         << "the window differs from one started at the new scale";
 
-    window->setShown(Element::Image2, true);
-    expectDrawnAt(*window, Element::Image2, 2.0);
+    window->setShown(Element::TaskPicture14, true);
+    expectDrawnAt(*window, Element::TaskPicture14, 2.0);
 }
 
 } // namespace

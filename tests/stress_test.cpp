@@ -80,7 +80,7 @@ protected:
     void draw(int draw)
     {
         switch (draw % 3) {
-        case 0: click(Element::Command1); break;
+        case 0: click(Element::PlayButton); break;
         case 1: press(Qt::Key_Space); break;
         default: press(Qt::Key_Return); break;
         }
@@ -93,7 +93,7 @@ protected:
     void showAbout(int about)
     {
         if (about % 2 == 0) {
-            click(Element::Command3); // the click takes the focus to "i"
+            click(Element::AboutButton); // the click takes the focus to "i"
             press(Qt::Key_Tab);
         } else {
             press(Qt::Key_Backtab); // from "Hra" round to "i"

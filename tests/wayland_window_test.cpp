@@ -152,8 +152,8 @@ void playThroughTheWindow(MainWindow &window)
     EXPECT_EQ(nativeWindow->size(), designedSize);
 
     // "Hra" draws.
-    QTest::mouseClick(window.element(Element::Command1), Qt::LeftButton);
-    for (Element box : {Element::Label1, Element::Label2, Element::Label3})
+    QTest::mouseClick(window.element(Element::PlayButton), Qt::LeftButton);
+    for (Element box : {Element::NumberBox1, Element::NumberBox2, Element::NumberBox3})
         EXPECT_FALSE(static_cast<QLabel *>(window.element(box))->text().isEmpty());
 }
 
@@ -162,7 +162,7 @@ void playThenEnd()
 {
     playThroughTheWindow(*shownWindow);
     // "Konec" ends the game, also after a failure above: its status is runGame's.
-    QTest::mouseClick(shownWindow->element(Element::Command2), Qt::LeftButton);
+    QTest::mouseClick(shownWindow->element(Element::EndButton), Qt::LeftButton);
 }
 
 class FirstShow : public QObject

@@ -83,32 +83,32 @@ std::vector<Element> withAbout(std::vector<Element> elements)
 
 const Seen seen[] = {
     {"the background picture behind all", {}, {5, 100}, {}},
-    {"Command3 covers the title's top left corner", {}, {20, 20}, Element::Command3},
-    {"the title graphic", {}, {60, 60}, Element::Image8},
-    {"the seven in front of the title", {}, {100, 130}, Element::Image9},
-    {"the rules backdrop in front of the title", {}, {158, 120}, Element::Image10},
-    {"the rules heading in front of its backdrop", {}, {330, 120}, Element::Image13},
-    {"the first rules text", {}, {400, 200}, Element::Image11},
-    {"the second rules text", {}, {300, 340}, Element::Image12},
-    {"the rules backdrop reaches the right edge", {}, {549, 300}, Element::Image10},
+    {"Command3 covers the title's top left corner", {}, {20, 20}, Element::AboutButton},
+    {"the title graphic", {}, {60, 60}, Element::TitleGraphic},
+    {"the seven in front of the title", {}, {100, 130}, Element::SevenFigure},
+    {"the rules backdrop in front of the title", {}, {158, 120}, Element::RulesBackdrop},
+    {"the rules heading in front of its backdrop", {}, {330, 120}, Element::RulesHeading},
+    {"the first rules text", {}, {400, 200}, Element::RulesTextTop},
+    {"the second rules text", {}, {300, 340}, Element::RulesTextBottom},
+    {"the rules backdrop reaches the right edge", {}, {549, 300}, Element::RulesBackdrop},
     {"Konec's back colour behind its transparent face", {}, {38, 344}, {}, QColor(0, 0, 128)},
     {"Hra's back colour behind its transparent face", {}, {38, 296}, {}, QColor(64, 0, 64)},
 
-    {"Image2 in front of Image1", {Element::Image1, Element::Image2}, {300, 230}, Element::Image2},
-    {"Image2's right border", {Element::Image1, Element::Image2}, {534, 230}, {}, frameLight},
-    {"a strip of Image1 along Image2's right edge", {Element::Image1, Element::Image2}, {535, 230}, Element::Image1},
-    {"Image1's right border", {Element::Image1, Element::Image2}, {536, 230}, {}, frameLight},
-    {"Image2's top border", {Element::Image1, Element::Image2}, {300, 112}, {}, frameDark},
-    {"Image2's left border", {Element::Image1, Element::Image2}, {168, 230}, {}, frameDark},
-    {"Image2's bottom border", {Element::Image1, Element::Image2}, {300, 360}, {}, frameLight},
+    {"Image2 in front of Image1", {Element::TaskPicture7, Element::TaskPicture14}, {300, 230}, Element::TaskPicture14},
+    {"Image2's right border", {Element::TaskPicture7, Element::TaskPicture14}, {534, 230}, {}, frameLight},
+    {"a strip of Image1 along Image2's right edge", {Element::TaskPicture7, Element::TaskPicture14}, {535, 230}, Element::TaskPicture7},
+    {"Image1's right border", {Element::TaskPicture7, Element::TaskPicture14}, {536, 230}, {}, frameLight},
+    {"Image2's top border", {Element::TaskPicture7, Element::TaskPicture14}, {300, 112}, {}, frameDark},
+    {"Image2's left border", {Element::TaskPicture7, Element::TaskPicture14}, {168, 230}, {}, frameDark},
+    {"Image2's bottom border", {Element::TaskPicture7, Element::TaskPicture14}, {300, 360}, {}, frameLight},
 
-    {"the task of the largest multiple in front", allTasks, {250, 230}, Element::Image7},
-    {"the task behind where Image7 is transparent", allTasks, {450, 230}, Element::Image6},
+    {"the task of the largest multiple in front", allTasks, {250, 230}, Element::TaskPicture49},
+    {"the task behind where Image7 is transparent", allTasks, {450, 230}, Element::TaskPicture42},
 
-    {"the about backdrop covers the tasks", withAbout(allTasks), {175, 300}, Element::Image14},
-    {"the first about note", withAbout(allTasks), {300, 150}, Element::Image15},
-    {"the second about note", withAbout(allTasks), {300, 260}, Element::Image16},
-    {"the credit line", withAbout(allTasks), {300, 330}, Element::Image17},
+    {"the about backdrop covers the tasks", withAbout(allTasks), {175, 300}, Element::AboutBackdrop},
+    {"the first about note", withAbout(allTasks), {300, 150}, Element::AboutNoteTop},
+    {"the second about note", withAbout(allTasks), {300, 260}, Element::AboutNoteBottom},
+    {"the credit line", withAbout(allTasks), {300, 330}, Element::AboutCredit},
     {"the about panel's border", withAbout(allTasks), {300, 112}, {}, frameDark},
 };
 
@@ -133,18 +133,18 @@ TEST_F(DesignedWindow, EveryElementHasItsPlaceAndSize)
 {
     // The design's own table, in pixels.
     const std::pair<Element, QRect> places[] = {
-        {Element::Command3, {0, 0, 25, 25}},      {Element::Command2, {32, 328, 97, 33}},
-        {Element::Command1, {32, 280, 97, 33}},   {Element::Image17, {256, 312, 191, 32}},
-        {Element::Image16, {192, 216, 322, 95}},  {Element::Image15, {184, 128, 346, 97}},
-        {Element::Image14, {168, 112, 369, 249}}, {Element::Image7, {168, 112, 369, 249}},
-        {Element::Image6, {168, 112, 369, 249}},  {Element::Image5, {168, 112, 369, 249}},
-        {Element::Image4, {168, 112, 369, 249}},  {Element::Image3, {168, 112, 369, 249}},
-        {Element::Image2, {168, 112, 367, 249}},  {Element::Image1, {168, 112, 369, 249}},
-        {Element::Label3, {432, 16, 105, 73}},    {Element::Label2, {304, 16, 105, 73}},
-        {Element::Label1, {168, 16, 113, 73}},    {Element::Image9, {0, 128, 141, 144}},
-        {Element::Image13, {152, 96, 221, 71}},   {Element::Image11, {176, 168, 359, 118}},
-        {Element::Image12, {248, 280, 223, 79}},  {Element::Image10, {152, 96, 401, 281}},
-        {Element::Image8, {16, 16, 150, 118}},
+        {Element::AboutButton, {0, 0, 25, 25}},      {Element::EndButton, {32, 328, 97, 33}},
+        {Element::PlayButton, {32, 280, 97, 33}},   {Element::AboutCredit, {256, 312, 191, 32}},
+        {Element::AboutNoteBottom, {192, 216, 322, 95}},  {Element::AboutNoteTop, {184, 128, 346, 97}},
+        {Element::AboutBackdrop, {168, 112, 369, 249}}, {Element::TaskPicture49, {168, 112, 369, 249}},
+        {Element::TaskPicture42, {168, 112, 369, 249}},  {Element::TaskPicture35, {168, 112, 369, 249}},
+        {Element::TaskPicture28, {168, 112, 369, 249}},  {Element::TaskPicture21, {168, 112, 369, 249}},
+        {Element::TaskPicture14, {168, 112, 367, 249}},  {Element::TaskPicture7, {168, 112, 369, 249}},
+        {Element::NumberBox3, {432, 16, 105, 73}},    {Element::NumberBox2, {304, 16, 105, 73}},
+        {Element::NumberBox1, {168, 16, 113, 73}},    {Element::SevenFigure, {0, 128, 141, 144}},
+        {Element::RulesHeading, {152, 96, 221, 71}},   {Element::RulesTextTop, {176, 168, 359, 118}},
+        {Element::RulesTextBottom, {248, 280, 223, 79}},  {Element::RulesBackdrop, {152, 96, 401, 281}},
+        {Element::TitleGraphic, {16, 16, 150, 118}},
     };
     std::vector<QWidget *> frontToBack;
     for (const auto &[element, place] : places) {
@@ -175,9 +175,9 @@ TEST_F(DesignedWindow, DigitsStandOnTheWoodInTheirColoursCentredAcross)
         const char *number;
         QColor colour;
     } boxes[] = {
-        {Element::Label1, "49", QColor(255, 192, 128)},
-        {Element::Label2, "35", QColor(255, 224, 192)},
-        {Element::Label3, "7", QColor(255, 192, 192)},
+        {Element::NumberBox1, "49", QColor(255, 192, 128)},
+        {Element::NumberBox2, "35", QColor(255, 224, 192)},
+        {Element::NumberBox3, "7", QColor(255, 192, 192)},
     };
     for (const auto &box : boxes)
         window.setText(box.box, box.number);
@@ -241,26 +241,26 @@ TEST_F(DesignedWindow, EnlargedShowsTheBackgroundColourAndMovesNothing)
     EXPECT_EQ(after.pixelColor(699, 499), windowColour);
     EXPECT_TRUE(near(after.pixelColor(100, 378), testing::PlainPictures::backgroundAt({100, 378})))
         << "the background picture's last rows, clipped at the designed size";
-    EXPECT_TRUE(near(after.pixelColor(552, 300), pictures.colourOf(Element::Image10)))
+    EXPECT_TRUE(near(after.pixelColor(552, 300), pictures.colourOf(Element::RulesBackdrop)))
         << "the rules backdrop's last columns, clipped at the designed size";
     EXPECT_EQ(after.pixelColor(553, 300), windowColour);
 }
 
 TEST_F(DesignedWindow, ButtonsShowAPressedLookAndTheKeyboardFocus)
 {
-    auto *about = static_cast<QPushButton *>(element(Element::Command3));
+    auto *about = static_cast<QPushButton *>(element(Element::AboutButton));
     const QPoint onFace(19, 19);
     const QImage up = about->grab().toImage();
-    EXPECT_TRUE(near(up.pixelColor(onFace), pictures.colourOf(Element::Command3)));
+    EXPECT_TRUE(near(up.pixelColor(onFace), pictures.colourOf(Element::AboutButton)));
 
     about->setDown(true);
     const QImage down = about->grab().toImage();
     about->setDown(false);
     EXPECT_NE(down, up) << "a pressed look";
-    EXPECT_TRUE(near(down.pixelColor(onFace), pictures.colourOf(Element::Command3), 50))
+    EXPECT_TRUE(near(down.pixelColor(onFace), pictures.colourOf(Element::AboutButton), 50))
         << "the face is still the picture while held down: " << describe(down.pixelColor(onFace));
 
-    auto *konec = element(Element::Command2);
+    auto *konec = element(Element::EndButton);
     const QImage unfocused = konec->grab().toImage();
     konec->setFocus();
     const QImage focused = konec->grab().toImage();
@@ -278,12 +278,12 @@ TEST(Fonts, AreTheDesignedFamiliesOrTheirMetricTwinsInPixels)
         QStringList families;
         int pixels;
     } fonts[] = {
-        {Element::Label1, {"Times New Roman", "Liberation Serif"}, 64},
-        {Element::Label2, {"Times New Roman", "Liberation Serif"}, 64},
-        {Element::Label3, {"Times New Roman", "Liberation Serif"}, 64},
-        {Element::Command1, {"Arial", "Liberation Sans"}, 21},
-        {Element::Command2, {"Arial", "Liberation Sans"}, 21},
-        {Element::Command3, {"Arial Black", "Liberation Sans"}, 13},
+        {Element::NumberBox1, {"Times New Roman", "Liberation Serif"}, 64},
+        {Element::NumberBox2, {"Times New Roman", "Liberation Serif"}, 64},
+        {Element::NumberBox3, {"Times New Roman", "Liberation Serif"}, 64},
+        {Element::PlayButton, {"Arial", "Liberation Sans"}, 21},
+        {Element::EndButton, {"Arial", "Liberation Sans"}, 21},
+        {Element::AboutButton, {"Arial Black", "Liberation Sans"}, 13},
     };
     for (const auto &font : fonts) {
         const QFontInfo used(window.element(font.element)->font());

@@ -23,7 +23,7 @@ protected:
     QString number(Element box) const { return static_cast<QLabel *>(window.element(box))->text(); }
     QStringList numbers() const
     {
-        return {number(Element::Label1), number(Element::Label2), number(Element::Label3)};
+        return {number(Element::NumberBox1), number(Element::NumberBox2), number(Element::NumberBox3)};
     }
     bool aboutShown() const
     {
@@ -35,11 +35,11 @@ protected:
     }
     Element focused() const
     {
-        for (Element button : {Element::Command1, Element::Command2, Element::Command3})
+        for (Element button : {Element::PlayButton, Element::EndButton, Element::AboutButton})
             if (window.element(button)->hasFocus())
                 return button;
         ADD_FAILURE() << "no button has the focus";
-        return Element::Label1;
+        return Element::NumberBox1;
     }
 
     // Runs the event loop with `action` as its first event; gives the exit
@@ -58,10 +58,10 @@ protected:
 
 TEST_F(GameWindow, StartsWithEmptyBoxesAndOnlyTheTitleSevenRulesAndButtonsInView)
 {
-    const std::set<Element> inView{Element::Command1, Element::Command2, Element::Command3,
-                                   Element::Label1, Element::Label2, Element::Label3,
-                                   Element::Image8, Element::Image9, Element::Image10,
-                                   Element::Image11, Element::Image12, Element::Image13};
+    const std::set<Element> inView{Element::PlayButton, Element::EndButton, Element::AboutButton,
+                                   Element::NumberBox1, Element::NumberBox2, Element::NumberBox3,
+                                   Element::TitleGraphic, Element::SevenFigure, Element::RulesBackdrop,
+                                   Element::RulesTextTop, Element::RulesTextBottom, Element::RulesHeading};
     for (int i = 0; i < elementCount; ++i) {
         const auto element = static_cast<Element>(i);
         const QString name = QString::fromLatin1(elementName(element).data());
@@ -70,14 +70,14 @@ TEST_F(GameWindow, StartsWithEmptyBoxesAndOnlyTheTitleSevenRulesAndButtonsInView
         EXPECT_EQ(found->isVisible(), inView.contains(element)) << name.toStdString();
     }
     EXPECT_EQ(numbers(), QStringList({"", "", ""}));
-    EXPECT_EQ(focused(), Element::Command1);
+    EXPECT_EQ(focused(), Element::PlayButton);
     EXPECT_EQ(window.windowTitle(), "Kolvaro");
 }
 
 TEST_F(GameWindow, HraDrawsTheNumbersAndRevealsTheirTasks)
 {
     random.scriptNumbers({49, 7, 28});
-    click(Element::Command1);
+    click(Element::PlayButton);
 
     EXPECT_EQ(numbers(), QStringList({"49", "7", "28"}));
     for (std::size_t k = 0; k < taskPictures.size(); ++k)
@@ -85,36 +85,36 @@ TEST_F(GameWindow, HraDrawsTheNumbersAndRevealsTheirTasks)
     EXPECT_EQ(alert.count, 3);
 
     random.scriptNumbers({1, 2, 3});
-    click(Element::Command1);
+    click(Element::PlayButton);
     EXPECT_EQ(numbers(), QStringList({"1", "2", "3"}));
     EXPECT_TRUE(std::none_of(taskPictures.begin(), taskPictures.end(), [this](Element e) { return shown(e); }));
     EXPECT_EQ(alert.count, 3) << "a draw without a seven is silent";
-    EXPECT_TRUE(shown(Element::Image10) && shown(Element::Image11)) << "the rules are in view again";
+    EXPECT_TRUE(shown(Element::RulesBackdrop) && shown(Element::RulesTextTop)) << "the rules are in view again";
 }
 
 TEST_F(GameWindow, AboutStaysUntilTheNextDrawAndTouchesNothingElse)
 {
-    click(Element::Command3);
+    click(Element::AboutButton);
     EXPECT_TRUE(aboutShown());
     EXPECT_EQ(numbers(), QStringList({"", "", ""}));
 
-    click(Element::Command3);
+    click(Element::AboutButton);
     EXPECT_TRUE(aboutShown()) << "not a toggle";
 
     random.scriptNumbers({14, 0, 0});
-    click(Element::Command1);
+    click(Element::PlayButton);
     EXPECT_TRUE(aboutHidden());
-    EXPECT_TRUE(shown(Element::Image2));
+    EXPECT_TRUE(shown(Element::TaskPicture14));
 
-    click(Element::Command3);
+    click(Element::AboutButton);
     EXPECT_TRUE(aboutShown());
-    EXPECT_TRUE(shown(Element::Image2)) << "the task stays, under the about panel";
+    EXPECT_TRUE(shown(Element::TaskPicture14)) << "the task stays, under the about panel";
     EXPECT_EQ(numbers(), QStringList({"14", "0", "0"}));
 
     random.scriptNumbers({3, 4, 5});
-    click(Element::Command1);
+    click(Element::PlayButton);
     EXPECT_TRUE(aboutHidden());
-    EXPECT_FALSE(shown(Element::Image2));
+    EXPECT_FALSE(shown(Element::TaskPicture14));
 }
 
 // Every way a player ends the game ends it with status 0.
@@ -142,8 +142,8 @@ std::ostream &operator<<(std::ostream &out, const Ending &ending)
 }
 
 const Ending endings[] = {
-    {"Konec, with the about panel in view", [](GameEnding &game) { game.click(Element::Command3); },
-     [](GameEnding &game) { game.click(Element::Command2); }},
+    {"Konec, with the about panel in view", [](GameEnding &game) { game.click(Element::AboutButton); },
+     [](GameEnding &game) { game.click(Element::EndButton); }},
     {"closing the window", [](GameEnding &) {}, [](GameEnding &game) { game.window.close(); }},
     {"Space on Konec", [](GameEnding &game) { game.press(Qt::Key_Tab); },
      [](GameEnding &game) { game.press(Qt::Key_Space); }},
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, GameEndingWay, ::testing::ValuesIn(endings));
 
 TEST_F(GameWindow, TabCyclesTheButtonsAndSpaceOrEnterPressesTheFocusedOne)
 {
-    EXPECT_EQ(focused(), Element::Command1);
+    EXPECT_EQ(focused(), Element::PlayButton);
     random.scriptNumbers({7, 8, 9});
     press(Qt::Key_Space);
     EXPECT_EQ(numbers(), QStringList({"7", "8", "9"}));
@@ -179,22 +179,22 @@ TEST_F(GameWindow, TabCyclesTheButtonsAndSpaceOrEnterPressesTheFocusedOne)
     EXPECT_EQ(numbers(), QStringList({"10", "11", "12"}));
 
     press(Qt::Key_Tab);
-    EXPECT_EQ(focused(), Element::Command2);
+    EXPECT_EQ(focused(), Element::EndButton);
     press(Qt::Key_Tab);
-    EXPECT_EQ(focused(), Element::Command3);
+    EXPECT_EQ(focused(), Element::AboutButton);
     press(Qt::Key_Enter);
     EXPECT_TRUE(aboutShown());
     press(Qt::Key_Tab);
-    EXPECT_EQ(focused(), Element::Command1);
+    EXPECT_EQ(focused(), Element::PlayButton);
     press(Qt::Key_Backtab);
-    EXPECT_EQ(focused(), Element::Command3);
+    EXPECT_EQ(focused(), Element::AboutButton);
     press(Qt::Key_Backtab);
-    EXPECT_EQ(focused(), Element::Command2);
+    EXPECT_EQ(focused(), Element::EndButton);
 }
 
 TEST_F(GameWindow, NoCaptionHasAnAccessKey)
 {
-    for (Element button : {Element::Command1, Element::Command2, Element::Command3}) {
+    for (Element button : {Element::PlayButton, Element::EndButton, Element::AboutButton}) {
         const auto *pushButton = static_cast<QPushButton *>(window.element(button));
         EXPECT_TRUE(QKeySequence::mnemonic(pushButton->text()).isEmpty()) << pushButton->text().toStdString();
     }

@@ -47,16 +47,16 @@ std::unique_ptr<MainWindow> makeGameWindow(PictureLibrary &pictures)
 
 void bindCommands(MainWindow &window, RandomSource &random, AlertSound &alert)
 {
-    window.onClick(Element::Command1, [&] { DrawNumbers(window, random, alert); });
-    window.onClick(Element::Command2, [] { EndProgram(); });
-    window.onClick(Element::Command3, [&] { ShowAbout(window); });
+    window.onClick(Element::PlayButton, [&] { DrawNumbers(window, random, alert); });
+    window.onClick(Element::EndButton, [] { EndProgram(); });
+    window.onClick(Element::AboutButton, [&] { ShowAbout(window); });
 }
 
 void showCentred(MainWindow &window)
 {
     placeCentred(window);
     window.show();
-    window.element(Element::Command1)->setFocus();
+    window.element(Element::PlayButton)->setFocus();
 }
 
 int runGame(char *programPath)
@@ -91,7 +91,7 @@ int runGame(char *programPath, PictureLibrary pictures)
     }
 
     // The title bar's caption in the about button's font, which the window loads anyway.
-    setTitleBarFont(window->element(Element::Command3)->font());
+    setTitleBarFont(window->element(Element::AboutButton)->font());
 
     PseudoRandomSource random;
     const auto alert = makeDesktopAlertSound([] { QApplication::beep(); });

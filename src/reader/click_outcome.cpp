@@ -23,7 +23,7 @@ bool isIn(Element element, const auto &group)
 QString clickOutcome(const MainWindow &window, Element button)
 {
     QStringList said;
-    if (button == Element::Command1) {
+    if (button == Element::PlayButton) {
         QStringList numbers;
         for (Element box : numberBoxes)
             numbers << QString::fromStdString(window.text(box));

@@ -10,12 +10,12 @@ namespace kolvaro {
 // title, the numbers left to right, the panel (each of its layers front to
 // back, so that whichever is in front comes first), then the buttons.
 inline constexpr std::array<Element, elementCount> readingOrder{
-    Element::Image8, Element::Label1, Element::Label2, Element::Label3, Element::Image9,
-    Element::Image14, Element::Image15, Element::Image16, Element::Image17,
-    Element::Image7, Element::Image6, Element::Image5, Element::Image4,
-    Element::Image3, Element::Image2, Element::Image1,
-    Element::Image10, Element::Image13, Element::Image11, Element::Image12,
-    Element::Command1, Element::Command2, Element::Command3,
+    Element::TitleGraphic, Element::NumberBox1, Element::NumberBox2, Element::NumberBox3, Element::SevenFigure,
+    Element::AboutBackdrop, Element::AboutNoteTop, Element::AboutNoteBottom, Element::AboutCredit,
+    Element::TaskPicture49, Element::TaskPicture42, Element::TaskPicture35, Element::TaskPicture28,
+    Element::TaskPicture21, Element::TaskPicture14, Element::TaskPicture7,
+    Element::RulesBackdrop, Element::RulesHeading, Element::RulesTextTop, Element::RulesTextBottom,
+    Element::PlayButton, Element::EndButton, Element::AboutButton,
 };
 
 } // namespace kolvaro

@@ -61,7 +61,7 @@ extern const WindowDesign windowDesign;
 extern const std::array<ElementDesign, elementCount> roster;
 
 // Keyboard focus moves through these, in this order.
-inline constexpr std::array tabOrder{Element::Command1, Element::Command2, Element::Command3};
+inline constexpr std::array tabOrder{Element::PlayButton, Element::EndButton, Element::AboutButton};
 
 const ElementDesign &designOf(Element element);
 

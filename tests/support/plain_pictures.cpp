@@ -59,11 +59,11 @@ PlainPictures::PlainPictures()
 
         // Natural pictures are the element's size; the others are scaled to it.
         const QSize size = design.drawing == Drawing::Natural ? QSize(design.width, design.height) : QSize(60, 40);
-        if (design.kind == Kind::Button && design.element != Element::Command3)
+        if (design.kind == Kind::Button && design.element != Element::AboutButton)
             write(file, plain(size, Qt::transparent));
-        else if (design.element == Element::Image13)
+        else if (design.element == Element::RulesHeading)
             write(file, halfTransparent(size, colour, Qt::LeftEdge));
-        else if (design.element == Element::Image7)
+        else if (design.element == Element::TaskPicture49)
             write(file, halfTransparent(size, colour, Qt::RightEdge));
         else
             write(file, plain(size, colour));

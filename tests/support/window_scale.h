@@ -19,9 +19,9 @@ inline void showWithTasksMadeReady(MainWindow &window)
 {
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, 60000));
-    window.setShown(Element::Image2, true);
-    window.setShown(Element::Image2, false);
-    window.setShown(Element::Image1, true);
+    window.setShown(Element::TaskPicture14, true);
+    window.setShown(Element::TaskPicture14, false);
+    window.setShown(Element::TaskPicture7, true);
 }
 
 // The picture is drawn in the screen's own pixels at `ratio`, not blown up.
