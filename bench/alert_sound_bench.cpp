@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an alert costs where the desktop cannot make a sound (no sound theme):
 // the first finds that out, every later one rings the fallback at once. The
 // tests count that libcanberra is asked only at the first; this is the time.

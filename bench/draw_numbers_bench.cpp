@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one press of "Hra" in the game's rule, with the window, the
 // random source and the alert replaced by plain fakes.
 #include "alert_sound.h"

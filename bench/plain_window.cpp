@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's window as a plain Qt build would make it, to compare the game
 // with: the same 23 elements in their places, as plain QLabels and
 // QPushButtons, with the same pictures decoded at start and nothing tuned.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's start: the simplest Qt Widgets window of the
 // game's size, with one label.
 #include <QApplication>

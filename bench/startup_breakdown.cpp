@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the parts of the game's start in one fresh process: the toolkit and
 // its connection to the display, decoding every picture of the window once
 // (loading the decoders with the first), and building the window, which

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kolvaro team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # title_bar_bench.sh KOLVARO
 # What the title bar costs on a compositor that draws none (run it through
 # tests/support/wayland-session): one whole life of the game under callgrind,

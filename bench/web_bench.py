@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kolvaro team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Figures of the browser build, beside a bare Qt window built the same way.
 
     web_bench.py BUILD_WEB_FOLDER [RUNS]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the game, a plain build of its window and the reference window in
 // turn, many times, on the X display it is given (tests/support/x-session),
 // and prints how long each takes to its first complete frame, its peak

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kolvaro team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The distribution's hardening for every build that is not a sanitizer build:
 # position-independent executable, full RELRO with immediate binding (ELF
 # only), stack protector, fortified libc calls and control-flow protection.

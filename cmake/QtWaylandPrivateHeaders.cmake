@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kolvaro team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The private headers of the toolkit's Wayland client, which the game's own
 # title bar is built against. Configure looks for them and fetches nothing:
 #   1. the system's, where the distribution ships them (qt6-wayland-private-dev

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kolvaro team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # -DKOLVARO_SANITIZE=ON builds everything, tests included, under AddressSanitizer
 # (with LeakSanitizer) and UndefinedBehaviorSanitizer. `./dev test` runs the
 # whole suite in such a build too, in build-sanitize/.

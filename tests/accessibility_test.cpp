@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader gets from the real window, read through Qt's
 // accessibility interfaces as an assistive technology reads it.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The libcanberra alert where the desktop cannot make a sound: no sound
 // theme, or no sound server or device (the ctest entries set which). A seven
 // must still be marked by the fallback bell, and must not hold up the draws.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a screen scaled 2x (run with QT_SCALE_FACTOR=2): it scales as
 // one, with its lines, text and pictures drawn in the screen's own pixels.
 #include "main_window.h"

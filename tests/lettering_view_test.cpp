@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own pictures in the real window: the lettering's transparent
 // field must let the wood show through, never a grey box around the letters.
 #include "element.h"

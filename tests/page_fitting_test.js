@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // page_fitting_test.js PAGE
 // How the browser page fits the game's window to the screen, read from the
 // page itself (PAGE, packaging/web/kolvaro.html.in): its scripts run under

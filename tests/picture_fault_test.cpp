@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game with a picture it cannot decode, or without the toolkit's plugins
 // that decode its pictures: one line naming the picture, exit status 1, and
 // never a window with a blank where the picture belongs.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the committed pictures the way the game and a player's system do,
 // and checks the things that break silently: sizes, formats, transparency.
 

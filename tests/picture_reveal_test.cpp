@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures hidden at start are decoded when the window is made but not kept,
 // and are decoded again and scaled only when first shown: each must then show
 // its whole picture, exactly as its file holds it, never a blank.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader in another process is told as the game is played: the
 // events the real window sends while an assistive technology listens, caught
 // where Qt's accessibility bridge would put them on the bus. Runs on X with

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kolvaro team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # real_window_test.sh KOLVARO
 # The real program in a real X session (run it through support/x-session):
 # driven with xdotool at its buttons' places and through the window manager

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window moved between two screens of different scale (Qt's offscreen
 // platform with the screens of support/two-screens.json): every picture, the
 // button faces and the background included, is drawn again in the new

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen's scale changed while the game runs, on a real X display: the
 // desktop's settings manager announces a new Xft/DPI (support/with-xsettings
 // runs one), and the toolkit reports it. Every picture is then drawn again

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window, driven as fast as its event loop takes clicks and keys,
 // with the game's real random source: it must never crash, never show a
 // number or a picture that disagrees with the rule, and never grow.

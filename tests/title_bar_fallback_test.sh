@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kolvaro team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # title_bar_fallback_test.sh KOLVARO PLUGIN
 # Where the game's own title bar cannot be drawn (run it through
 # support/wayland-session), the game leaves the toolkit's own in place and

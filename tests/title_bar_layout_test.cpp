@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a press on the game's own title bar and frame lands: the bar, a
 // button, an edge to resize by, or the contents. Read from the layout alone,
 // at the boundaries where a part begins and ends, where parts overlap (an

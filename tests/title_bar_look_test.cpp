@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own title bar as it is painted, at every scale the toolkit may
 // draw at, on an image of the surface's device pixels: every straight edge
 // (the border, the bar's bottom line, the contents' edge) falls on a whole

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kolvaro team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # title_bar_on_sway_test.sh KOLVARO
 # On a compositor that draws the frames itself (run it through
 # support/sway-session): the game asks for no frame of its own, sway decides

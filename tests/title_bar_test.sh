@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kolvaro team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # title_bar_test.sh KOLVARO
 # The game's own title bar on a compositor that draws none (run it through
 # support/weston-on-x, at any WESTON_SCALE): seen on weston's screen, clicked

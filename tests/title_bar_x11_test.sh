@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kolvaro team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # title_bar_x11_test.sh KOLVARO
 # On X (run it through support/x-session), with the game's title bar plugin
 # built beside it: once the game's window is up, the game has mapped nothing

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game, exactly as main.cpp runs it, on the Wayland platform against
 // a real compositor (run it through support/wayland-session). While the game
 // runs, its window is driven in-process, as the toolkit's own title bar and a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's design, read from grabs of the real window: what is seen where,
 // with pictures of one plain colour each (support/plain_pictures.h).
 #include "main_window.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Kolvaro team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """tools/windows/third-party-notices on a small fixture, without any Qt build.
 
     tests/notices/notices_test.py

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Kolvaro team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """orca_plays.py GAME: a blind player's round with Debian's Orca.
 
 Starts the game, then Orca, and plays by keyboard alone: Tab around the

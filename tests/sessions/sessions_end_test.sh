@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kolvaro team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # sessions_end_test.sh
 # The test sessions end what they start, also what will not end when asked
 # and what left their process tree, also when CTest kills them at their

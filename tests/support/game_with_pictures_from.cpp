@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // game_with_pictures_from FOLDER
 // The game exactly as main.cpp runs it, except that its pictures are read
 // from FOLDER instead of those built in, so tests can damage them. Any window

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the window's elements as the roster places them, one a line:
 // name, left, top, width, height in pixels. The shell tests find the
 // buttons and the number boxes of the real window with it.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kolvaro team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the test scripts that start programs: how they wait for one to
 # be ready and how they end them. No wait is without a bound, and a program
 # that does not end when asked is killed: a test run never hangs on one.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs GoogleTest inside a QApplication on Qt's offscreen platform, so the
 // tests drive the real widgets without a screen. Listing the tests starts no
 // toolkit: CTest lists them before it runs them, on a machine maybe loaded.

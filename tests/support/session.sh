@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kolvaro team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the session scripts (x-session, wayland-session, sway-session,
 # weston-on-x, screen_reader/reader-session, windows/wine-session): what each
 # of them does the same way.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kolvaro team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that read weston's protocol log ($WESTON_LOG, written
 # by support/wayland-session and support/weston-on-x): what the game's client
 # asked of the compositor.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kolvaro team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that drive a real window on an X display: how they
 # report, wait, start and end the game, find its elements and read the window
 # ($window, an X window id) and its pictures. The game's elements are found by

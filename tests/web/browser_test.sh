@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kolvaro team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # browser_test.sh WEB_BUILD_FOLDER [LINUX_KOLVARO]
 # The page as a player gets it: the browser build's folder served from
 # 127.0.0.1 by tools/web/serve on a free port, played in Debian's headless

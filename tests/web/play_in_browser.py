@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kolvaro team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the game's page in Debian's headless Chromium, as a player would.
 
     play_in_browser.py BUILD_WEB_FOLDER WORK_FOLDER ROSTER [LINUX_WINDOW_PNG]

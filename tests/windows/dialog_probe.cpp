@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dialog_probe TITLE [click=ID] [text=ID]
 // What Windows shows in the top-level window whose title starts with TITLE
 // (an installer, whose title names its page after it): its title, then one

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kolvaro team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # real_window_test.sh KOLVARO.EXE WINDOW_PROBE.EXE [LINUX_KOLVARO]
 # The Windows game under Wine in a real X session with a window manager (run
 # it through support/x-session and wine-session): its window as Windows sees

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // window_probe: how Windows itself sees the game's window "Kolvaro", one
 // fact a line, for real_window_test.sh to check.
 #include <windows.h>

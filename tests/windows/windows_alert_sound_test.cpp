@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows' own alert: the system plays it, queued, so a draw with three
 // sevens is never held up, and the toolkit's bell is never needed: the alert
 // does not even keep it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kolvaro team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of Kolvaro: wood, lettering, the seven, the task
 // illustrations and the icons. Same input, same pictures, every run.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kolvaro team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Qt's configure tests as Debian's Emscripten 3.1.6 answers them,
 # for Qt 6.4.2 built for WebAssembly. Written by tools/web/record-configure-answers.
 set(HAVE_EGL "1" CACHE INTERNAL "")
