@@ -10,22 +10,18 @@ game_windows() {
 }
 # The game's client: the newest that named its window's application.
 game_client() { game_windows | tail -n1 | cut -d' ' -f2; }
-# The arguments of each request of the game's client named NAME ("xdg_toplevel.move"), one a line.
-request_arguments() { # NAME
+# The arguments of each message of the game's client named NAME
+# ("xdg_toplevel.move"), one a line: KIND rq for the requests it made, ev for
+# the events the compositor sent it.
+message_arguments() { # KIND NAME
     local client
     client=$(game_client)
     [ -n "$client" ] || return 0
-    sed -n "s/.*client $client rq ${1%%.*}@[0-9]*\.${1#*.}(\(.*\))$/\1/p" "$WESTON_LOG"
+    sed -n "s/.*client $client $1 ${2%%.*}@[0-9]*\.${2#*.}(\(.*\))$/\1/p" "$WESTON_LOG"
 }
+request_arguments() { message_arguments rq "$1"; } # NAME
 requests() { request_arguments "$1" | wc -l; } # NAME: how often the game asked for it
-# The arguments of each event named NAME ("wl_pointer.button") that the
-# compositor sent the game's client, one a line.
-event_arguments() { # NAME
-    local client
-    client=$(game_client)
-    [ -n "$client" ] || return 0
-    sed -n "s/.*client $client ev ${1%%.*}@[0-9]*\.${1#*.}(\(.*\))$/\1/p" "$WESTON_LOG"
-}
+event_arguments() { message_arguments ev "$1"; } # NAME
 events() { event_arguments "$1" | wc -l; } # NAME: how often the game was sent it
 # A folder holding the Wayland client PROGRAM links, under another version's
 # file name: with it first on LD_LIBRARY_PATH, the game runs with a client
