@@ -48,6 +48,8 @@ function fit(viewport, screen) {
     document: {
       getElementById: (id) => (elements[id] = elements[id] || element()),
       createElement: element,
+      // The page adds Qt's loader as a script of its own: here it has loaded at once.
+      body: { append(script) { if (script.onload) script.onload(); } },
     },
     QtLoader: (config) => {
       handed = config;

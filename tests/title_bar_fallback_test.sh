@@ -67,7 +67,9 @@ while read -r case bar command; do
     wait_for more_windows_named "$windows" || fail "$case: the game's window comes up"
     wait_for drawn || fail "$case: the game draws its window"
     if [ "$bar" = own ]; then
-        wait_for framed_as "552, 415" || fail "$case: the game's own title bar, 552 x 415; found $size"
+        # The wait runs its check apart: the frame is read here again.
+        wait_for framed_as "552, 415" || { read_frame; fail "$case: the game's own title bar, 552 x 415; found $size"; }
+        read_frame
         pass "$case: the game's own title bar, $geometry"
     else
         read_frame
