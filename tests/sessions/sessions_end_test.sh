@@ -43,6 +43,16 @@ grep -q 'a check that blocks, in vain: its last check never returned' "$work/blo
 gone "$work/blocked" || fail "the check that blocked still runs"
 pass "a wait that runs out fails and says what it waited for, also while its check blocks"
 
+# A check sees the caller's variables, whatever their names: none is hidden
+# by one of the wait's own.
+sees_callers() { [ "${!1}" = "the caller's" ]; }
+for name in probe status deadline seconds what; do
+    declare "$name=the caller's"
+    wait_until 5 "the caller's $name" sees_callers "$name" 2>>"$work/names.log" \
+        || fail "a check run by wait_until does not see the caller's \$name: $(cat "$work/names.log")"
+done
+pass "a check sees the caller's variables"
+
 # A whole reader session whose speech server will not end returns, with its
 # command's status, saying it killed the server, and the server is gone.
 mkdir "$work/bin"

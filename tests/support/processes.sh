@@ -78,28 +78,31 @@ end_descendants() {
 # in a subshell of its own, so a function sets no variable of the caller's;
 # it gives the wait up at once by exiting with status $give_up.
 give_up=125
+# Its own variables carry a prefix: bash lets COMMAND see the locals of the
+# function that runs it, and a plain name (probe, status) would hide the
+# caller's variable of that name from COMMAND.
 wait_until() {
-    local seconds=$1 what=$2
+    local _wait_seconds=$1 _wait_what=$2
     shift 2
-    local deadline=$(($(now_ms) + seconds * 1000)) probe status
+    local _wait_deadline=$(($(now_ms) + _wait_seconds * 1000)) _wait_pid _wait_status
     while :; do
         "$@" &
-        probe=$!
-        while running "$probe" && [ "$(now_ms)" -lt "$deadline" ]; do sleep 0.02; done
-        if running "$probe"; then
-            end_grace=1 end_processes "$probe" 2>/dev/null
-            echo "waited ${seconds} s for $what, in vain: its last check never returned" >&2
+        _wait_pid=$!
+        while running "$_wait_pid" && [ "$(now_ms)" -lt "$_wait_deadline" ]; do sleep 0.02; done
+        if running "$_wait_pid"; then
+            end_grace=1 end_processes "$_wait_pid" 2>/dev/null
+            echo "waited ${_wait_seconds} s for $_wait_what, in vain: its last check never returned" >&2
             return 1
         fi
-        status=0
-        wait "$probe" || status=$?
-        [ "$status" -eq 0 ] && return 0
-        if [ "$status" -eq "$give_up" ]; then
-            echo "gave up waiting for $what" >&2
+        _wait_status=0
+        wait "$_wait_pid" || _wait_status=$?
+        [ "$_wait_status" -eq 0 ] && return 0
+        if [ "$_wait_status" -eq "$give_up" ]; then
+            echo "gave up waiting for $_wait_what" >&2
             return 1
         fi
-        if [ "$(now_ms)" -ge "$deadline" ]; then
-            echo "waited ${seconds} s for $what, in vain" >&2
+        if [ "$(now_ms)" -ge "$_wait_deadline" ]; then
+            echo "waited ${_wait_seconds} s for $_wait_what, in vain" >&2
             return 1
         fi
         sleep 0.05
