@@ -5,7 +5,7 @@
     web_bench.py BUILD_WEB_FOLDER [RUNS]
 
 Prints the download (every file the page fetches at its first visit, raw,
-gzip -9 and brotli copies as tools/web/finish-build writes them) and the time
+gzip and brotli copies as tools/web/finish-build writes them) and the time
 from navigation to the first complete frame in Debian's headless Chromium:
 the game's page (kolvaro.html) and the bare window's (bare_window.html, one
 QPushButton in a window of the game's size), both served from 127.0.0.1 by
@@ -65,7 +65,7 @@ def sizes(name):
 
 
 def downloads():
-    print(f"{'download at the first visit':<34} {'raw':>11}  {'gzip -9':>11}  {'brotli':>11}")
+    print(f"{'download at the first visit':<34} {'raw':>11}  {'gzip':>11}  {'brotli':>11}")
     for page, names in first_visit.items():
         totals = [0, 0, 0]
         for name in names:
