@@ -13,6 +13,7 @@ Prints one line per check; exits 1 at the first that fails.
 """
 
 import json
+import math
 import re
 import select
 import shutil
@@ -138,7 +139,7 @@ class Page:
         path.write_bytes(self.canvas().screenshot_as_png)
         return path
 
-    def settled_frame(self, seconds):
+    def settled_frame(self, seconds, what="first complete frame"):
         """The canvas once drawn: two shots in a row that agree, not one plain colour."""
         previous = [None]
 
@@ -153,7 +154,7 @@ class Page:
             colours = magick("convert", str(path), "-format", "%k", "info:").stdout.strip()
             return path if same and colours.isdigit() and int(colours) > 16 else None
 
-        return wait_for(f"the {self.name} page's first complete frame", settled, seconds)
+        return wait_for(f"the {self.name} page's {what}", settled, seconds)
 
     def design_point(self, element):
         """Where the middle of a roster element is in the page, in CSS pixels."""
@@ -335,6 +336,48 @@ def play_on_a_desktop():
         driver.quit()
 
 
+def fitted_size(viewport, ratio=2):
+    """The canvas's CSS size for a viewport: the whole window and a margin of 8, never above the
+    design, nor below a screen pixel to the design's."""
+    scale = min(1, (viewport[0] - 8) / DESIGN[0], (viewport[1] - 8) / DESIGN[1])
+    width = min(DESIGN[0], max(int(DESIGN[0] * scale), math.ceil(DESIGN[0] / ratio)))
+    return width, int(DESIGN[1] * (width / DESIGN[0]))
+
+
+def masked(picture, elements, out):
+    """The picture with the roster elements blacked out, at the picture's own scale."""
+    scale = int(magick("identify", "-format", "%w", str(picture)).stdout) / DESIGN[0]
+    rectangles = []
+    for element in elements:
+        left, top, w, h = roster[element]
+        rectangles += ["-draw", f"rectangle {int(left * scale)},{int(top * scale)} "
+                                f"{int((left + w) * scale) + 1},{int((top + h) * scale) + 1}"]
+    magick("convert", str(picture), "-fill", "black", *rectangles, str(out))
+    return out
+
+
+# What a draw changes: the numbers and the task pictures.
+DRAWN = ("Label1", "Label2", "Label3") + tuple(f"Image{k}" for k in range(1, 8))
+first_frames = {}  # a phone's first frame, by its orientation
+
+
+def check_fit(page, how, viewport):
+    """The canvas's CSS box is the fit of the viewport, in its middle, drawn at 2 pixels to the CSS pixel."""
+    expected = fitted_size(viewport)
+
+    def fitted():
+        _, _, css_width, css_height = page.rect()
+        pixels = page.script("const c = document.getElementById('kolvaro-window'); return [c.width, c.height];")
+        return (css_width, css_height) == expected and pixels == [2 * expected[0], 2 * expected[1]]
+
+    wait_for(f"the canvas fitted to the {viewport[0]} x {viewport[1]} viewport, {how}", fitted)
+    x, y, css_width, css_height = page.rect()
+    check(f"{how}: the window fitted to the {viewport[0]} x {viewport[1]} viewport, {expected[0]} x {expected[1]}, "
+          "drawn for the screen's density, 2 pixels to the CSS pixel", True)
+    check(f"{how}: in the middle of the page",
+          abs(x - (viewport[0] - css_width) / 2) <= 1 and abs(y - (viewport[1] - css_height) / 2) <= 1, (x, y))
+
+
 def play_on_a_phone(width, height, orientation):
     device = {"width": width, "height": height, "pixelRatio": 2.0, "mobile": True, "touch": True}
     driver = browser(device)
@@ -342,14 +385,13 @@ def play_on_a_phone(width, height, orientation):
         page = Page(driver, f"phone-{orientation}")
         driver.get(url)
         frame = page.settled_frame(LOAD_SECONDS)
+        first_frames[orientation] = frame
         x, y, css_width, css_height = page.rect()
         inner = page.script("return [innerWidth, innerHeight];")
         check(f"{orientation}: the whole window in a {width} x {height} screen",
               x >= 0 and y >= 0 and x + css_width <= inner[0] and y + css_height <= inner[1],
               (x, y, css_width, css_height, inner))
-        pixels = page.script("const c = document.getElementById('kolvaro-window'); return [c.width, c.height];")
-        check(f"{orientation}: drawn for the screen's density, 2 pixels to the CSS pixel",
-              abs(pixels[0] - 2 * css_width) <= 2, (pixels, css_width))
+        check_fit(page, orientation, inner)
         if linux_window:
             small = []
             for picture, label in ((linux_window, "linux"), (frame, "page")):
@@ -360,10 +402,17 @@ def play_on_a_phone(width, height, orientation):
             check(f"{orientation}: it is the game's window, scaled down whole",
                   differing < 110 * 75 // 20, f"{differing} of {110 * 75} pixels differ")
         page.watch_notices()
+        if orientation == "portrait":
+            # Turned before any draw, the window must look as it does in a
+            # phone held sideways from the start; turned back after a draw
+            # sideways, as it did upright, but for what the draw changed.
+            turn(driver, page, height, width, "turned sideways", first_frames["landscape"])
+            draw(page, lambda: page.press("Command1", interaction.POINTER_TOUCH),
+                 "turned sideways: a tap on Hra at its new place")
+            turn(driver, page, width, height, "turned back upright", frame, DRAWN)
         draw(page, lambda: page.press("Command1", interaction.POINTER_TOUCH), f"{orientation}: a tap on Hra")
         if orientation == "portrait":
             feel_like_an_app(driver, page)
-            turn(driver, page, height, width, "turned to landscape")
     finally:
         driver.quit()
 
@@ -395,23 +444,27 @@ def feel_like_an_app(driver, page):
     check("and selects nothing", selected == "" and page.script("return visualViewport.scale;") == 1, selected)
 
 
-def turn(driver, page, width, height, how):
-    """The phone turned after the start: the whole window still shows, and a tap still draws."""
+def turn(driver, page, width, height, how, like, drawn=()):
+    """The phone turned after the start: the window fitted again to the new
+    viewport, drawn anew at the new scale, pixel for pixel as `like` (the
+    first frame of a phone held that way), but for the `drawn` elements."""
     landscape = width > height
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
         "width": width, "height": height, "deviceScaleFactor": 2, "mobile": True,
         "screenOrientation": {"type": "landscapePrimary" if landscape else "portraitPrimary",
                               "angle": 90 if landscape else 0}})
-    wait_for(f"the page {how}", lambda: page.script("return innerWidth;") == width)
-    inner = page.script("return [innerWidth, innerHeight];")
-
-    def fitted():
-        x, y, css_width, css_height = page.rect()
-        return x >= 0 and y >= 0 and x + css_width <= inner[0] and y + css_height <= inner[1]
-
-    wait_for(f"the whole window in the {width} x {height} screen, {how}", fitted)
-    check(f"{how}: the whole window in the {width} x {height} screen", True)
-    draw(page, lambda: page.press("Command1", interaction.POINTER_TOUCH), f"{how}: a tap on Hra")
+    wait_for(f"the page {how}", lambda: page.script("return [innerWidth, innerHeight];") == [width, height])
+    if landscape:
+        check(f"{how}: the height decides the fit", (height - 8) / DESIGN[1] < (width - 8) / DESIGN[0])
+    check_fit(page, how, [width, height])
+    frame = page.settled_frame(STEP_SECONDS, f"complete frame {how}")
+    size = magick("identify", "-format", "%wx%h", str(frame)).stdout
+    expected = magick("identify", "-format", "%wx%h", str(like)).stdout
+    check(f"{how}: the frame at the new size, {expected} pixels", size == expected, size)
+    differing = differing_pixels(masked(frame, drawn, work / f"{page.name}-{page.shots:02}-turned-masked.png"),
+                                 masked(like, drawn, work / f"{page.name}-{page.shots:02}-like-masked.png"), "2%")
+    check(f"{how}: the whole window drawn anew at the new scale, as in a phone held so from the start"
+          f"{' (what the draw changed aside)' if drawn else ''}", differing == 0, f"{differing} pixels differ")
 
 
 def second_build():
@@ -477,8 +530,8 @@ try:
     server = Server(folder)
     url = server.url
     play_on_a_desktop()
+    play_on_a_phone(667, 375, "landscape")  # first: its first frame is what the portrait phone turned shows
     play_on_a_phone(375, 667, "portrait")
-    play_on_a_phone(667, 375, "landscape")
     play_offline_then_a_new_build(server)
 except Failure as failure:
     print(f"FAIL: {failure}", file=sys.stderr, flush=True)
