@@ -17,6 +17,7 @@
 #include "title_bar.h"
 #include "version_record.h"
 #include "window_frame.h"
+#include "window_system_end.h"
 
 #include <QApplication>
 
@@ -101,7 +102,10 @@ int runGame(char *programPath, PictureLibrary pictures)
 
     SeedRandom(random); // the window's Load: before it is first shown
     showCentred(*window);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    window.reset();
+    leaveWindowSystem();
+    return status;
 }
 
 } // namespace kolvaro
