@@ -17,7 +17,7 @@
 #include "title_bar.h"
 #include "version_record.h"
 #include "window_frame.h"
-#include "window_system_end.h"
+#include "window_system.h"
 
 #include <QApplication>
 
@@ -79,6 +79,7 @@ int runGame(char *programPath, PictureLibrary pictures)
     stayReachableForScreenReaders();
     QApplication app(argc, argv);
     guard.toolkitStarted();
+    enterWindowSystem();
     chooseOwnTitleBar();
     QApplication::setApplicationName(QStringLiteral("Kolvaro"));
     QApplication::setApplicationVersion(QString::fromLatin1(gameVersion()));

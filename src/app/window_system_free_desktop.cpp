@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window_system_end.h"
+#include "window_system.h"
 
 #include <QGuiApplication>
 #include <qpa/qplatformnativeinterface.h>
@@ -10,6 +10,29 @@
 struct wl_display;
 
 namespace kolvaro {
+
+namespace {
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
+// Qt 6.4's Wayland client counts a window whose frame callback is 100 ms late
+// as hidden, and while it does, it acknowledges the compositor's
+// configurations without the window geometry they ask for: a window
+// acknowledged maximised with its normal geometry is then ended by weston
+// with a protocol error (on a loaded machine, where the callback is late).
+// Without the timeout, the window is never counted hidden for that. Set in the
+// game's own environment, which it passes to no program, before the window
+// is made, when the client reads it.
+void enterWindowSystem()
+{
+    if (onWayland() && !qEnvironmentVariableIsSet("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT"))
+        qputenv("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT", "0");
+}
 
 // Qt 6.4's Wayland client reads the connection in two threads of its own,
 // each after a read prepared for it. Told to stop while a read that the main
@@ -21,7 +44,7 @@ namespace kolvaro {
 // the main thread prepares none, handling no more events.
 void leaveWindowSystem()
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!onWayland())
         return;
     auto *display = static_cast<wl_display *>(
         QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("wl_display"));
