@@ -44,10 +44,12 @@ bar_rows() {
 find_bar() {
     local rows
     wait_for bar_rows || fail "a settled screen with a title bar of the colour $bar_colour on it"
-    rows=$(cat "$work/rows")
-    bar_top=$(echo "$rows" | head -n1)
-    bar_height=$(echo "$rows" | wc -l)
-    [ "$((bar_top + bar_height - 1))" -eq "$(echo "$rows" | tail -n1)" ] || fail "the title bar's rows are not together"
+    # Read whole: piped to head, which ends after the first row, the rows
+    # written after it would end the test by SIGPIPE.
+    mapfile -t rows <"$work/rows"
+    bar_top=${rows[0]}
+    bar_height=${#rows[@]}
+    [ "$((bar_top + bar_height - 1))" -eq "${rows[-1]}" ] || fail "the title bar's rows are not together"
     bar_middle=$((bar_top + bar_height / 2))
     read -r bar_left bar_right < <(convert "$work/mask.png" -crop "x1+0+$bar_middle" +repage txt:- \
         | awk -F'[,: ]+' '/^[0-9]/ && /#FFFFFF/ { if (first == "") first = $1; last = $1 } END { print first, last }')

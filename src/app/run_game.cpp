@@ -17,6 +17,7 @@
 #include "title_bar.h"
 #include "version_record.h"
 #include "window_frame.h"
+#include "window_system.h"
 
 #include <QApplication>
 
@@ -78,6 +79,7 @@ int runGame(char *programPath, PictureLibrary pictures)
     stayReachableForScreenReaders();
     QApplication app(argc, argv);
     guard.toolkitStarted();
+    enterWindowSystem();
     chooseOwnTitleBar();
     QApplication::setApplicationName(QStringLiteral("Kolvaro"));
     QApplication::setApplicationVersion(QString::fromLatin1(gameVersion()));
@@ -101,7 +103,10 @@ int runGame(char *programPath, PictureLibrary pictures)
 
     SeedRandom(random); // the window's Load: before it is first shown
     showCentred(*window);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    window.reset();
+    leaveWindowSystem();
+    return status;
 }
 
 } // namespace kolvaro
