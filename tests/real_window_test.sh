@@ -13,7 +13,7 @@ game=$1
 start "$game"
 pid=$started_pid
 window=$(find_window)
-framed() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '='; }
+framed() { [[ $(xprop -id "$window" _NET_FRAME_EXTENTS) == *=* ]]; }
 wait_for framed || fail "the window manager frames the window"
 
 # The window as the design has it.
@@ -82,7 +82,7 @@ for ways in maximized_vert,maximized_horz maximized_vert maximized_horz; do
                     END { exit !found }' "$work/events"; }
     wait_for granted || fail "maximised ($ways) by the window manager: the window is never larger"
     back() { [ "$(info Width)x$(info Height)+$(info 'Absolute upper-left X')+$(info 'Absolute upper-left Y')" \
-               = "550x376+$client_x+$client_y" ] && ! xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED; }
+               = "550x376+$client_x+$client_y" ] && [[ $(xprop -id "$window" _NET_WM_STATE) != *MAXIMIZED* ]]; }
     wait_for back || fail "after maximising ($ways): $(info Width)x$(info Height) at $(info 'Absolute upper-left X'),$(info 'Absolute upper-left Y'), not 550x376 at $client_x,$client_y; $(xprop -id "$window" _NET_WM_STATE)"
     pass "maximised ($ways) by the window manager: back at its size and place"
 done
