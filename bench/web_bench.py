@@ -12,28 +12,36 @@ QPushButton in a window of the game's size), both served from 127.0.0.1 by
 tools/web/serve with their precompressed copies, taking turns at going first.
 Each run is a fresh browser: the first visit, then a second one, which the
 game starts from its worker's cache (the bare window, from the browser's
-HTTP cache). A complete frame is the one the page settles on, learnt from one
-unmeasured load; the canvas is watched from outside, through the browser's
-screenshots, and nothing is added to either page. Prints figures; never fails
-a build.
+HTTP cache).
+
+The frames are Chromium's own record: while a page loads, the browser traces
+every frame it shows with a picture of it (the DevTools filmstrip) and the
+moment of its navigation. The complete frame is the one the page settles on;
+its time is that of the first frame with the same picture. Nothing is added
+to either page, and no picture is taken from outside while a page starts: a
+picture taken by the browser for a tester costs a page the more, the richer
+its picture is. Prints figures; never fails a build.
 """
 
 import gzip
+import json
 import select
 import statistics
 import subprocess
 import sys
 import time
+import urllib.request
 from pathlib import Path
 
+import trio
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.by import By
+from trio_websocket import open_websocket_url
 
 folder = Path(sys.argv[1])
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
 repo = Path(__file__).resolve().parent.parent
-pages = {"kolvaro": ("kolvaro.html", "kolvaro-window"), "bare window": ("bare_window.html", "qtcanvas")}
+pages = {"kolvaro": "kolvaro.html", "bare window": "bare_window.html"}
 # What each page fetches at its first visit.
 first_visit = {
     "kolvaro": ["kolvaro.html", "qtloader.js", "kolvaro.js", "kolvaro.wasm", "kolvaro-worker.js",
@@ -42,6 +50,10 @@ first_visit = {
     "bare window": ["bare_window.html", "qtloader.js", "qtlogo.svg", "bare_window.js", "bare_window.wasm"],
 }
 LOAD_SECONDS = 180
+# A page has settled once it has shown no new frame for this long.
+QUIET_SECONDS = 1.0
+FRAMES = "disabled-by-default-devtools.screenshot"
+BLANK = "data:text/html,<body style='background: white'>"
 
 
 def mib(size):
@@ -83,50 +95,101 @@ def browser():
     for argument in ("--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox",
                      "--no-first-run", "--disable-extensions", "--window-size=900,700",
                      "--force-device-scale-factor=1", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync", "--disable-quic"):
+                     "--disable-component-update", "--disable-sync", "--disable-quic",
+                     # The frames a page shows itself: not the last page's, held until it has drawn.
+                     "--disable-features=PaintHolding"):
         options.add_argument(argument)
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
-def first_frame(driver, url, canvas_id, settled=None):
-    """Seconds from navigation to the frame `settled` (PNG bytes), or the settled frame itself."""
-    started = time.monotonic()
-    driver.get(url)  # returns once the page has loaded; the program starts after
+class DevTools:
+    """The browser's DevTools protocol on the page's own connection: commands, and the trace's events."""
+
+    def __init__(self, socket):
+        self.socket = socket
+        self.last_id = 0
+        self.events = []
+
+    async def call(self, method, **params):
+        self.last_id += 1
+        asked = self.last_id
+        await self.socket.send_message(json.dumps({"id": asked, "method": method, "params": params}))
+        while True:
+            message = json.loads(await self.socket.get_message())
+            if message.get("id") == asked:
+                if "error" in message:
+                    raise RuntimeError(f"{method}: {message['error']}")
+                return message.get("result", {})
+            if message.get("method") == "Tracing.dataCollected":
+                self.events += message["params"]["value"]
+
+    async def trace_end(self):
+        await self.call("Tracing.end")
+        with trio.fail_after(LOAD_SECONDS):
+            while True:
+                message = json.loads(await self.socket.get_message())
+                if message.get("method") == "Tracing.dataCollected":
+                    self.events += message["params"]["value"]
+                elif message.get("method") == "Tracing.tracingComplete":
+                    return
+
+
+async def first_complete_frame(tools, url):
+    """Seconds from the navigation to `url` to the first frame showing what the page settles on."""
+    # From a blank page of another origin, shown before the clock starts.
+    await tools.call("Page.navigate", url=BLANK)
+    await trio.sleep(QUIET_SECONDS / 2)
+    tools.events = []
+    await tools.call("Tracing.start", traceConfig={"includedCategories": [FRAMES, "blink.user_timing"]},
+                     transferMode="ReportEvents")
+    await tools.call("Page.navigate", url=url)
+    # Settled: the page's picture the same over a quiet spell, looked at only
+    # once the start is well over, so as not to slow it.
+    deadline = time.monotonic() + LOAD_SECONDS
+    await trio.sleep(2 * QUIET_SECONDS)
     previous = None
-    deadline = started + LOAD_SECONDS
-    while time.monotonic() < deadline:
-        try:
-            shot = driver.find_element(By.ID, canvas_id).screenshot_as_png
-        except Exception:
-            continue
-        taken = time.monotonic()
-        if settled is not None and shot == settled:
-            return taken - started
-        if settled is None and shot == previous:
-            return shot
-        previous = shot
-        if settled is None:
-            time.sleep(0.5)
-    raise RuntimeError(f"{url}: no complete frame within {LOAD_SECONDS} s")
+    while True:
+        picture = (await tools.call("Page.captureScreenshot", format="png"))["data"]
+        if picture == previous:
+            break
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"{url}: not settled within {LOAD_SECONDS} s")
+        previous = picture
+        await trio.sleep(QUIET_SECONDS)
+    await tools.trace_end()
+    started = [event["ts"] for event in tools.events if event.get("name") == "navigationStart"
+               and event.get("args", {}).get("data", {}).get("documentLoaderURL") == url]
+    frames = sorted((event["ts"], event["args"]["snapshot"]) for event in tools.events
+                    if event.get("name") == "Screenshot" and event.get("cat") == FRAMES)
+    if not started or not frames:
+        raise RuntimeError(f"{url}: the browser's trace has no {'navigation' if not started else 'frame'}")
+    frames = [(moment, picture) for moment, picture in frames if moment >= started[0]]
+    settled = frames[-1][1]
+    return (next(moment for moment, picture in frames if picture == settled) - started[0]) / 1e6
 
 
-def worker_keeps_the_build(driver):
-    """Waits until the page's worker is active, its cache filled (the game's page only)."""
-    driver.set_script_timeout(LOAD_SECONDS)
-    driver.execute_async_script("""
-        const done = arguments[arguments.length - 1];
-        navigator.serviceWorker.ready.then(() => done(true), () => done(false));""")
+async def visits_in(address, url, with_worker):
+    listed = json.load(urllib.request.urlopen(f"http://{address}/json", timeout=60))
+    page = next(target for target in listed if target["type"] == "page")
+    async with open_websocket_url(page["webSocketDebuggerUrl"], max_message_size=1 << 28) as socket:
+        tools = DevTools(socket)
+        first = await first_complete_frame(tools, url)
+        if with_worker:
+            # The second visit starts from the worker's cache: it must be there.
+            ready = await tools.call("Runtime.evaluate", awaitPromise=True, returnByValue=True,
+                                     expression="navigator.serviceWorker.ready.then(() => true)")
+            if ready.get("result", {}).get("value") is not True:
+                raise RuntimeError(f"{url}: the worker never got ready")
+        return first, await first_complete_frame(tools, url)
 
 
-def visits(url, canvas_id, settled, with_worker):
+def visits(url, with_worker):
     driver = browser()
     try:
         # The browser and its GPU process started before the clock does.
         driver.get("data:text/html,<canvas id=c></canvas><script>c.getContext('webgl')</script>")
-        first = first_frame(driver, url, canvas_id, settled)
-        if with_worker:
-            worker_keeps_the_build(driver)
-        return first, first_frame(driver, url, canvas_id, settled)
+        address = driver.capabilities["goog:chromeOptions"]["debuggerAddress"]
+        return trio.run(visits_in, address, url, with_worker)
     finally:
         driver.quit()
 
@@ -155,29 +218,22 @@ def main():
     downloads()
     server, base = serve()
     try:
-        urls = {name: (f"{base}/{page}", canvas) for name, (page, canvas) in pages.items()}
-        settled = {}
-        for name, (url, canvas) in urls.items():
-            driver = browser()
-            try:
-                settled[name] = first_frame(driver, url, canvas)
-            finally:
-                driver.quit()
+        urls = {name: f"{base}/{page}" for name, page in pages.items()}
         times = {(name, visit): [] for name in urls for visit in ("first", "second")}
         for run in range(runs):
             order = list(urls) if run % 2 == 0 else list(reversed(urls))
             line = []
             for name in order:
-                first, second = visits(*urls[name], settled[name], name == "kolvaro")
+                first, second = visits(urls[name], name == "kolvaro")
                 times[(name, "first")].append(first)
                 times[(name, "second")].append(second)
-                line.append(f"{name} {first:.2f} s, then {second:.2f} s")
+                line.append(f"{name} {first:.3f} s, then {second:.3f} s")
             print(f"run {run + 1}: " + "; ".join(line), flush=True)
         print()
         print(f"navigation to first complete frame, {runs} runs        min      median   max")
         for (name, visit), values in times.items():
-            print(f"{name + ', ' + visit + ' visit':<49} {min(values):6.2f} s {statistics.median(values):6.2f} s "
-                  f"{max(values):6.2f} s")
+            print(f"{name + ', ' + visit + ' visit':<49} {min(values):6.3f} s {statistics.median(values):6.3f} s "
+                  f"{max(values):6.3f} s")
         for visit in ("first", "second"):
             ratios = [game / bare for game, bare in zip(times[("kolvaro", visit)], times[("bare window", visit)])]
             print(f"{'kolvaro / bare window, ' + visit + ' visit (paired)':<49} {min(ratios):6.2f}   "

@@ -83,8 +83,9 @@ function element() {
   return { style: {}, textContent: "", remove() {}, append() {}, addEventListener() {} };
 }
 
-// The page's scripts in a stand-in browser whose viewport can change.
-function load(viewport, ratio) {
+// The page's scripts in a stand-in browser whose viewport can change; the
+// toolkit's loader is started once the page's promises have settled.
+async function load(viewport, ratio) {
   const elements = {};
   const listeners = {};
   const calls = [];
@@ -100,6 +101,7 @@ function load(viewport, ratio) {
     devicePixelRatio: ratio,
     location: { pathname: "/" },
     navigator: {},
+    fetch: () => new Promise(() => {}), // the game's code is not needed here
     addEventListener: (type, listener) => (listeners[type] = listeners[type] || []).push(listener),
     dispatchEvent: (event) => (listeners[event.type] || []).forEach((listener) => listener(event)),
     document: {
@@ -123,6 +125,7 @@ function load(viewport, ratio) {
   const context = vm.createContext(browser);
   for (const script of scripts)
     vm.runInContext(script, context);
+  await new Promise((resolve) => setImmediate(resolve));
   if (!handed)
     throw new Error("the page never handed its settings to the toolkit's loader");
   const canvas = (handed.canvasElements || [])[0];
@@ -156,18 +159,19 @@ function expect(what, expected, found) {
   return true;
 }
 
-function run(what, test) {
+async function run(what, test) {
   try {
-    test();
+    await test();
   } catch (error) {
     console.error(`FAIL: ${what}: the page's scripts: ${error.message}`);
     failures++;
   }
 }
 
+async function main() {
 for (const test of atLoad) {
-  run(test.what, () => {
-    const page = load(test.viewport, test.ratio);
+  await run(test.what, async () => {
+    const page = await load(test.viewport, test.ratio);
     const found = { canvas: page.canvas(), scale: page.scale() };
     if (!expect(`${test.what} (${test.viewport.join("x")})`, { canvas: test.canvas, scale: test.scale }, found))
       return;
@@ -181,8 +185,8 @@ for (const test of atLoad) {
 }
 
 for (const test of later) {
-  run(test.what, () => {
-    const page = load(test.load, test.ratio);
+  await run(test.what, async () => {
+    const page = await load(test.load, test.ratio);
     for (const step of test.steps) {
       if (step.start) {
         page.start();
@@ -205,3 +209,5 @@ for (const test of later) {
   });
 }
 process.exit(failures ? 1 : 0);
+}
+main();

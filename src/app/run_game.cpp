@@ -17,6 +17,7 @@
 #include "title_bar.h"
 #include "version_record.h"
 #include "window_frame.h"
+#include "window_manager.h"
 #include "window_system.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ void showCentred(MainWindow &window)
     placeCentred(window);
     window.show();
     window.element(Element::PlayButton)->setFocus();
+    takeActivationNow();
 }
 
 int runGame(char *programPath)

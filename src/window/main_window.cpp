@@ -8,9 +8,9 @@
 #include "scale_watch.h"
 #include "screen_pixels.h"
 #include "window_frame.h"
+#include "window_manager.h"
 
 #include <QAbstractButton>
-#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 
@@ -23,8 +23,7 @@ MainWindow::MainWindow(PictureLibrary &pictures, QWidget *parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QString::fromUtf8(windowDesign.caption));
-    // Decoded straight into the icon, which keeps it.
-    setWindowIcon(QIcon(QPixmap::fromImage(pictures.encoded(windowDesign.icon).decode())));
+    giveFrameIcon(*this, pictures.encoded(windowDesign.icon));
     m_backgroundImage = pictures.image(windowDesign.backgroundPicture);
     resize(windowDesign.clientWidth, windowDesign.clientHeight);
     // Larger shows the background colour beyond the design; smaller would cut
