@@ -110,28 +110,28 @@ class DevTools:
         self.last_id = 0
         self.events = []
 
+    async def receive(self):
+        """The next message, the trace's events kept; a browser that stops answering ends the bench."""
+        with trio.fail_after(LOAD_SECONDS):
+            message = json.loads(await self.socket.get_message())
+        if message.get("method") == "Tracing.dataCollected":
+            self.events += message["params"]["value"]
+        return message
+
     async def call(self, method, **params):
         self.last_id += 1
         asked = self.last_id
         await self.socket.send_message(json.dumps({"id": asked, "method": method, "params": params}))
-        while True:
-            message = json.loads(await self.socket.get_message())
-            if message.get("id") == asked:
-                if "error" in message:
-                    raise RuntimeError(f"{method}: {message['error']}")
-                return message.get("result", {})
-            if message.get("method") == "Tracing.dataCollected":
-                self.events += message["params"]["value"]
+        while (message := await self.receive()).get("id") != asked:
+            pass
+        if "error" in message:
+            raise RuntimeError(f"{method}: {message['error']}")
+        return message.get("result", {})
 
     async def trace_end(self):
         await self.call("Tracing.end")
-        with trio.fail_after(LOAD_SECONDS):
-            while True:
-                message = json.loads(await self.socket.get_message())
-                if message.get("method") == "Tracing.dataCollected":
-                    self.events += message["params"]["value"]
-                elif message.get("method") == "Tracing.tracingComplete":
-                    return
+        while (await self.receive()).get("method") != "Tracing.tracingComplete":
+            pass
 
 
 async def first_complete_frame(tools, url):
