@@ -169,45 +169,46 @@ async function run(what, test) {
 }
 
 async function main() {
-for (const test of atLoad) {
-  await run(test.what, async () => {
-    const page = await load(test.viewport, test.ratio);
-    const found = { canvas: page.canvas(), scale: page.scale() };
-    if (!expect(`${test.what} (${test.viewport.join("x")})`, { canvas: test.canvas, scale: test.scale }, found))
-      return;
-    if (!test.larger && (found.canvas[0] > test.viewport[0] || found.canvas[1] > test.viewport[1])) {
-      console.error(`FAIL: ${test.what}: the canvas overflows the viewport`);
-      failures++;
-      return;
-    }
-    console.log(`ok: ${test.what}: ${found.canvas.join("x")}, scale ${found.scale || "none"}`);
-  });
+  for (const test of atLoad) {
+    await run(test.what, async () => {
+      const page = await load(test.viewport, test.ratio);
+      const found = { canvas: page.canvas(), scale: page.scale() };
+      if (!expect(`${test.what} (${test.viewport.join("x")})`, { canvas: test.canvas, scale: test.scale }, found))
+        return;
+      if (!test.larger && (found.canvas[0] > test.viewport[0] || found.canvas[1] > test.viewport[1])) {
+        console.error(`FAIL: ${test.what}: the canvas overflows the viewport`);
+        failures++;
+        return;
+      }
+      console.log(`ok: ${test.what}: ${found.canvas.join("x")}, scale ${found.scale || "none"}`);
+    });
+  }
+
+  for (const test of later) {
+    await run(test.what, async () => {
+      const page = await load(test.load, test.ratio);
+      for (const step of test.steps) {
+        if (step.start) {
+          page.start();
+          continue;
+        }
+        if (step.end) {
+          page.end();
+          continue;
+        }
+        page.calls.length = 0;
+        page.change(step.viewport, step.event);
+        const where = `${test.what}, ${step.event} to ${step.viewport.join("x")}`;
+        if (!expect(`${where}: the canvas`, step.canvas, page.canvas())
+            || !expect(`${where}: what the game is told`, step.calls, page.calls)
+            || ("environment" in step && !expect(`${where}: the scale for the toolkit to start with`,
+                                                 step.environment, page.scale())))
+          return;
+      }
+      console.log(`ok: ${test.what}`);
+    });
+  }
+  process.exit(failures ? 1 : 0);
 }
 
-for (const test of later) {
-  await run(test.what, async () => {
-    const page = await load(test.load, test.ratio);
-    for (const step of test.steps) {
-      if (step.start) {
-        page.start();
-        continue;
-      }
-      if (step.end) {
-        page.end();
-        continue;
-      }
-      page.calls.length = 0;
-      page.change(step.viewport, step.event);
-      const where = `${test.what}, ${step.event} to ${step.viewport.join("x")}`;
-      if (!expect(`${where}: the canvas`, step.canvas, page.canvas())
-          || !expect(`${where}: what the game is told`, step.calls, page.calls)
-          || ("environment" in step && !expect(`${where}: the scale for the toolkit to start with`,
-                                               step.environment, page.scale())))
-        return;
-    }
-    console.log(`ok: ${test.what}`);
-  });
-}
-process.exit(failures ? 1 : 0);
-}
 main();
