@@ -2,14 +2,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The fonts a build carries inside it where the platform has none to offer
 # (a browser): the two Liberation faces the design draws its words with, from
-# Debian's fonts-liberation2, each cut down to the Czech alphabet. Whole, the
+# Debian's Liberation 2 faces, each cut down to the Czech alphabet. Whole, the
 # two faces were a tenth of the browser's download.
 # fontTools' subsetter keeps every kept glyph's outline, hinting and kerning as
 # they are, and the faces' names, metrics and Unicode ranges too, so that the
 # toolkit finds and draws them exactly as the whole faces (the built-in fonts
 # test compares every word the window can draw).
 
-set(KOLVARO_FONT_FOLDER /usr/share/fonts/truetype/liberation2)
+include_guard(GLOBAL)
+# Debian 12 keeps the Liberation 2 faces in a folder of their own
+# (fonts-liberation2, beside version 1 in fonts-liberation); from Debian 13
+# fonts-liberation is version 2 and fonts-liberation2 an empty package that
+# depends on it.
+find_path(KOLVARO_FONT_FOLDER LiberationSans-Bold.ttf
+          PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation
+          NO_DEFAULT_PATH REQUIRED DOC "The folder of the Liberation 2 faces")
 find_program(KOLVARO_PYFTSUBSET pyftsubset REQUIRED)
 
 # Any Czech word, in both faces: so a new caption needs no change here, and

@@ -3,7 +3,8 @@
 # The private headers of the toolkit's Wayland client, which the game's own
 # title bar is built against. Configure looks for them and fetches nothing:
 #   1. the system's, where the distribution ships them (qt6-wayland-private-dev
-#      in Debian 12's backports and later);
+#      in Debian 12's backports and Debian 13; qt6-base-private-dev from
+#      Qt 6.10, whose qt6-base builds the Wayland client);
 #   2. else Debian's own qt6-wayland source of exactly the libqt6waylandclient6
 #      installed, unpacked in KOLVARO_QT_WAYLAND_SOURCE (./dev fetches it with
 #      tools/qt/debian-source; the Debian package build unpacks its component).
@@ -19,12 +20,15 @@ set(_kolvaro_probe_header qwaylandabstractdecoration_p.h)
 
 set(_kolvaro_headers "")
 if(TARGET Qt6::WaylandClientPrivate)
-    get_target_property(_kolvaro_private_dirs Qt6::WaylandClientPrivate INTERFACE_INCLUDE_DIRECTORIES)
-    foreach(dir IN LISTS _kolvaro_private_dirs)
-        if(EXISTS ${dir}/QtWaylandClient/private/${_kolvaro_probe_header})
-            set(_kolvaro_headers system)
-        endif()
-    endforeach()
+    # Asked of the compiler, as the plugin will be built: from Qt 6.8 the
+    # target's include folders are generator expressions, not plain paths.
+    include(CheckIncludeFileCXX)
+    set(CMAKE_REQUIRED_LIBRARIES Qt6::WaylandClientPrivate)
+    check_include_file_cxx(QtWaylandClient/private/${_kolvaro_probe_header} KOLVARO_SYSTEM_QT_WAYLAND_PRIVATE_HEADERS)
+    unset(CMAKE_REQUIRED_LIBRARIES)
+    if(KOLVARO_SYSTEM_QT_WAYLAND_PRIVATE_HEADERS)
+        set(_kolvaro_headers system)
+    endif()
 endif()
 
 if(NOT _kolvaro_headers AND KOLVARO_QT_WAYLAND_SOURCE)
