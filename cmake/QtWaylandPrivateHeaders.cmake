@@ -20,15 +20,17 @@ set(_kolvaro_probe_header qwaylandabstractdecoration_p.h)
 
 set(_kolvaro_headers "")
 if(TARGET Qt6::WaylandClientPrivate)
-    # Asked of the compiler, as the plugin will be built: from Qt 6.8 the
-    # target's include folders are generator expressions, not plain paths.
-    include(CheckIncludeFileCXX)
-    set(CMAKE_REQUIRED_LIBRARIES Qt6::WaylandClientPrivate)
-    check_include_file_cxx(QtWaylandClient/private/${_kolvaro_probe_header} KOLVARO_SYSTEM_QT_WAYLAND_PRIVATE_HEADERS)
-    unset(CMAKE_REQUIRED_LIBRARIES)
-    if(KOLVARO_SYSTEM_QT_WAYLAND_PRIVATE_HEADERS)
-        set(_kolvaro_headers system)
-    endif()
+    # Qt keeps a module's private headers in <module>/<version>/<module>/private
+    # beside its public folder. The private target's own folders cannot be
+    # read here: from Qt 6.8 they are generator expressions, and Qt 6.4 names
+    # them whether or not they are installed.
+    get_target_property(_kolvaro_public_dirs Qt6::WaylandClient INTERFACE_INCLUDE_DIRECTORIES)
+    foreach(dir IN LISTS _kolvaro_public_dirs)
+        set(_kolvaro_private_dir ${dir}/${Qt6WaylandClient_VERSION}/QtWaylandClient/private)
+        if(dir MATCHES "/QtWaylandClient$" AND EXISTS ${_kolvaro_private_dir}/${_kolvaro_probe_header})
+            set(_kolvaro_headers system)
+        endif()
+    endforeach()
 endif()
 
 if(NOT _kolvaro_headers AND KOLVARO_QT_WAYLAND_SOURCE)
