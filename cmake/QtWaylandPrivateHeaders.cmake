@@ -19,7 +19,22 @@ set(KOLVARO_QT_WAYLAND_SOURCE "" CACHE PATH
 set(_kolvaro_probe_header qwaylandabstractdecoration_p.h)
 
 set(_kolvaro_headers "")
+# The target is there also without the private headers, naming their folders
+# all the same, and CMake stops at a folder that is missing: the compiler is
+# asked only when every folder the target names, plain or in a generator
+# expression, is there.
+set(_kolvaro_folders_there FALSE)
 if(TARGET Qt6::WaylandClientPrivate)
+    get_target_property(_kolvaro_folders Qt6::WaylandClientPrivate INTERFACE_INCLUDE_DIRECTORIES)
+    string(REGEX MATCHALL "/[^;>]*" _kolvaro_folders "${_kolvaro_folders}")
+    set(_kolvaro_folders_there TRUE)
+    foreach(_kolvaro_folder IN LISTS _kolvaro_folders)
+        if(NOT IS_DIRECTORY "${_kolvaro_folder}")
+            set(_kolvaro_folders_there FALSE)
+        endif()
+    endforeach()
+endif()
+if(_kolvaro_folders_there)
     # Asked of the compiler, as the plugin will be built: from Qt 6.8 the
     # target's include folders are generator expressions, not plain paths.
     include(CheckIncludeFileCXX)
