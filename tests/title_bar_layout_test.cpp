@@ -93,8 +93,9 @@ TEST_P(TitleBarPress, LandsOnItsPartAndResizesByItsEdges)
     EXPECT_EQ(layout.partAt(press.point), press.part);
     const bool onTheSurface = press.point.x() >= 0 && press.point.x() < press.surface.width()
                            && press.point.y() >= 0 && press.point.y() < press.surface.height();
-    if (onTheSurface) // outside, no edge is asked for
+    if (onTheSurface) { // outside, no edge is asked for
         EXPECT_EQ(layout.edgesAt(press.point), press.edges);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBoundary, TitleBarPress, testing::ValuesIn(presses));

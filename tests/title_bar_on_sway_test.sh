@@ -14,13 +14,17 @@ game=$1
 protocol=$work/protocol.log # the client's side of the protocol
 WAYLAND_DEBUG=client start "$game" 2>"$protocol"
 pid=$started_pid
+# An object in the log is its interface and its id: "wl_buffer@14" up to
+# libwayland 1.22, "wl_buffer#14" from 1.23.
+object() { echo "$1[@#][0-9]+"; } # INTERFACE: its objects, as an extended regular expression
 # The decoration mode sway set (2: the compositor's), then a buffer drawn after it.
-decided() { grep -q 'zxdg_toplevel_decoration_v1@[0-9]*\.configure(2)' "$protocol"; }
+decision="$(object zxdg_toplevel_decoration_v1)\.configure\(2\)"
+decided() { grep -Eq "$decision" "$protocol"; }
 wait_for decided || fail "sway says it draws the frame of the game's window"
 pass "sway draws the frame"
 buffers_after_decision() {
-    sed -n '/zxdg_toplevel_decoration_v1@[0-9]*\.configure(2)/,$p' "$protocol" \
-        | sed -n 's/.*wl_shm_pool@[0-9]*\.create_buffer(new id wl_buffer@[0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1x\2/p'
+    sed -nE "/$decision/,\$p" "$protocol" \
+        | sed -nE "s/.*$(object wl_shm_pool)\.create_buffer\(new id $(object wl_buffer), [0-9]+, ([0-9]+), ([0-9]+),.*/\1x\2/p"
 }
 drawn() { [ -n "$(buffers_after_decision)" ]; }
 wait_for drawn || fail "the game draws its window under sway's frame"

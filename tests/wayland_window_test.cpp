@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <ostream>
+#include <utility>
 
 void PrintTo(const QSize &size, std::ostream *out)
 {
@@ -41,26 +42,46 @@ public:
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             return;
         const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
-        // The game's client is the one that named its window's application.
+        // Each message a line, "client 0x5633125a8880 (PID 29) rq xdg_toplevel@16.set_title(...)":
+        // weston 11 and later name the client's process, older ones only
+        // its address, which a later client may be given again.
+        static const QRegularExpression message(QStringLiteral(R"(\] client (\S+(?: \(PID (\d+)\))?) ((?:rq|ev) .*)$)"));
         static const QRegularExpression appId(
-            QStringLiteral(R"(\] client (\S+) rq xdg_toplevel@\d+\.set_app_id\("cz\.kolvaro\.Kolvaro"\))"));
-        QString client;
-        for (const QString &line : lines)
-            if (const auto match = appId.match(line); match.hasMatch())
-                client = match.captured(1);
-        if (client.isEmpty())
+            QStringLiteral(R"(^rq xdg_toplevel[@#]\d+\.set_app_id\("cz\.kolvaro\.Kolvaro"\)$)"));
+        // The game's client: this process's, where weston names processes;
+        // else the newest that named its window's application. Either must
+        // have named it.
+        const QString ownProcess = QString::number(QCoreApplication::applicationPid());
+        QString ownClient, newestNaming;
+        QStringList naming;
+        bool processesNamed = false;
+        QList<std::pair<QString, QString>> messages;
+        for (const QString &line : lines) {
+            const auto match = message.match(line);
+            if (!match.hasMatch())
+                continue;
+            messages.append({match.captured(1), match.captured(3)});
+            processesNamed = processesNamed || match.capturedLength(2) > 0;
+            if (match.captured(2) == ownProcess)
+                ownClient = match.captured(1);
+            if (appId.match(match.captured(3)).hasMatch()) {
+                naming.append(match.captured(1));
+                newestNaming = match.captured(1);
+            }
+        }
+        const QString client = processesNamed ? ownClient : newestNaming;
+        if (client.isEmpty() || !naming.contains(client))
             return;
-        const QString prefix = QStringLiteral("] client %1 ").arg(client);
-        for (const QString &line : lines)
-            if (const qsizetype at = line.indexOf(prefix); at >= 0)
-                m_messages.append(line.mid(at + prefix.size()));
+        for (const auto &[from, text] : messages)
+            if (from == client)
+                m_messages.append(text);
     }
 
     // The arguments of every message named `name` ("rq xdg_toplevel.set_title"), in order.
     QStringList arguments(const QString &name) const
     {
         const QStringList parts = name.split('.');
-        const QRegularExpression message(QStringLiteral(R"(^%1@\d+\.%2\((.*)\)$)")
+        const QRegularExpression message(QStringLiteral(R"(^%1[@#]\d+\.%2\((.*)\)$)")
                                              .arg(QRegularExpression::escape(parts[0]),
                                                   QRegularExpression::escape(parts[1])));
         QStringList found;

@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include "element_factory.h"
+#include "least_size.h"
 #include "maximise_refusal.h"
 #include "picture_library.h"
 #include "scale_watch.h"
@@ -29,6 +30,7 @@ MainWindow::MainWindow(PictureLibrary &pictures, QWidget *parent)
     // Larger shows the background colour beyond the design; smaller would cut
     // the design off, and maximised would only show more of that colour.
     setMinimumSize(windowDesign.clientWidth, windowDesign.clientHeight);
+    keepLeastSize(*this);
     new MaximiseRefusal(*this);
     // Asked now, the window manager answers while the pictures are decoded.
     prepareFrame(*this);
