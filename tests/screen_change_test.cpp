@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window moved between two screens of different scale (Qt's offscreen
-// platform with the screens of support/two-screens.json): every picture, the
-// button faces and the background included, is drawn again in the new
-// screen's pixels, exactly as in a window that started on that screen.
+// platform with the screens of support/two-screens.json, the second scaled by
+// QT_SCREEN_SCALE_FACTORS=doubled=2): every picture, the button faces and the
+// background included, is drawn again in the new screen's pixels, exactly as
+// in a window that started on that screen.
 #include "main_window.h"
 #include "picture_library.h"
 #include "support/window_scale.h"
@@ -62,7 +63,7 @@ TEST_P(ScreenChange, DrawsEveryPictureAgainAsIfStartedOnTheNewScreen)
 {
     QScreen *from = screenScaled(GetParam().from);
     QScreen *to = screenScaled(GetParam().to);
-    ASSERT_TRUE(from && to) << "run on the offscreen platform with support/two-screens.json";
+    ASSERT_TRUE(from && to) << "run on the offscreen platform with support/two-screens.json and QT_SCREEN_SCALE_FACTORS=doubled=2";
     PictureLibrary pictures;
 
     const auto moved = windowOn(from, pictures);
