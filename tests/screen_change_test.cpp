@@ -31,12 +31,17 @@ QScreen *screenScaled(qreal ratio)
     return nullptr;
 }
 
-// The offscreen platform moves a window to another screen when told to; the
-// window is placed inside that screen too, so that nothing moves it back.
+// The offscreen platform moves a window to another screen when told to. The
+// window is placed inside that screen too, so that nothing moves it back, and
+// given its place and size again once there: Qt 6.8 reads a place given
+// before in the old screen's pixels, and halves the size of a window moved
+// from a 1x screen to a 2x one (Qt 6.4 keeps both).
 void placeOn(QWidget &window, QScreen *screen)
 {
-    window.move(screen->geometry().topLeft() + QPoint(40, 40));
+    const QRect place(screen->geometry().topLeft() + QPoint(40, 40), window.size());
+    window.move(place.topLeft());
     window.setScreen(screen);
+    window.setGeometry(place);
 }
 
 // In view: the pictures shown at start and the first task. Made ready at the
