@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window moved between two screens of different scale (Qt's offscreen
-// platform with the screens of support/two-screens.json): every picture, the
-// button faces and the background included, is drawn again in the new
-// screen's pixels, exactly as in a window that started on that screen.
+// platform with the screens of support/two-screens.json, the second scaled by
+// QT_SCREEN_SCALE_FACTORS=doubled=2): every picture, the button faces and the
+// background included, is drawn again in the new screen's pixels, exactly as
+// in a window that started on that screen.
 #include "main_window.h"
 #include "picture_library.h"
 #include "support/window_scale.h"
@@ -30,12 +31,17 @@ QScreen *screenScaled(qreal ratio)
     return nullptr;
 }
 
-// The offscreen platform moves a window to another screen when told to; the
-// window is placed inside that screen too, so that nothing moves it back.
+// The offscreen platform moves a window to another screen when told to. The
+// window is placed inside that screen too, so that nothing moves it back, and
+// given its place and size again once there: Qt 6.8 reads a place given
+// before in the old screen's pixels, and halves the size of a window moved
+// from a 1x screen to a 2x one (Qt 6.4 keeps both).
 void placeOn(QWidget &window, QScreen *screen)
 {
-    window.move(screen->geometry().topLeft() + QPoint(40, 40));
+    const QRect place(screen->geometry().topLeft() + QPoint(40, 40), window.size());
+    window.move(place.topLeft());
     window.setScreen(screen);
+    window.setGeometry(place);
 }
 
 // In view: the pictures shown at start and the first task. Made ready at the
@@ -62,7 +68,7 @@ TEST_P(ScreenChange, DrawsEveryPictureAgainAsIfStartedOnTheNewScreen)
 {
     QScreen *from = screenScaled(GetParam().from);
     QScreen *to = screenScaled(GetParam().to);
-    ASSERT_TRUE(from && to) << "run on the offscreen platform with support/two-screens.json";
+    ASSERT_TRUE(from && to) << "run on the offscreen platform with support/two-screens.json and QT_SCREEN_SCALE_FACTORS=doubled=2";
     PictureLibrary pictures;
 
     const auto moved = windowOn(from, pictures);

@@ -18,6 +18,7 @@ wait_seconds=120
 grab_screen() { import -window root -define png:exclude-chunks=date,time "$1"; }
 bar_colour='#ebebeb'   # the bar of the active window
 screen=$work/screen.png
+pixels=$(dirname "$0")/support/picture-pixels
 
 # The screen once drawn: unchanged over grabs for a whole second, however
 # long each grab takes on a loaded machine.
@@ -35,8 +36,7 @@ settled_screen() {
 bar_rows() {
     settled_screen || return 1
     convert "$screen" -fill black +opaque "$bar_colour" -fill white -opaque "$bar_colour" "$work/mask.png"
-    convert "$work/mask.png" -scale "1x$(identify -format %h "$work/mask.png")!" -depth 8 txt:- \
-        | awk -F'[,: ]+' '/^[0-9]/ && $4 > 90 { print $2 }' >"$work/rows"
+    "$pixels" rows "$work/mask.png" 90 >"$work/rows"
     [ -s "$work/rows" ]
 }
 # The bar on the screen, in the screen's pixels: its rows, and its ends where
@@ -51,21 +51,13 @@ find_bar() {
     bar_height=${#rows[@]}
     [ "$((bar_top + bar_height - 1))" -eq "${rows[-1]}" ] || fail "the title bar's rows are not together"
     bar_middle=$((bar_top + bar_height / 2))
-    read -r bar_left bar_right < <(convert "$work/mask.png" -crop "x1+0+$bar_middle" +repage txt:- \
-        | awk -F'[,: ]+' '/^[0-9]/ && /#FFFFFF/ { if (first == "") first = $1; last = $1 } END { print first, last }')
+    read -r bar_left bar_right < <("$pixels" ends "$work/mask.png" "$bar_middle")
 }
 # The buttons: the runs of other colours across the bar a little below their
 # top edge, right of the caption. Their middles in $button_x, one per button.
 find_buttons() {
     local row=$((bar_top + 9 * scale)) from=$(((bar_left + bar_right) / 2 + 80 * scale))
-    mapfile -t button_x < <(convert "$work/mask.png" -crop "x1+0+$row" +repage txt:- \
-        | awk -F'[,: ]+' -v from="$from" -v to="$bar_right" '
-            /^[0-9]/ && $1 >= from && $1 <= to {
-                other = !/#FFFFFF/
-                if (other && !inside) start = $1
-                if (!other && inside) print int((start + $1 - 1) / 2)
-                inside = other
-            }')
+    mapfile -t button_x < <("$pixels" runs "$work/mask.png" "$row" "$from" "$bar_right")
 }
 
 # A drag with weston's pointer, once weston has been asked to follow it:

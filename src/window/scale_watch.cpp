@@ -5,8 +5,6 @@
 #include "first_show_picture.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 namespace kolvaro {
@@ -21,42 +19,42 @@ void matchDevicePixelRatio(QWidget &window)
         picture->matchDevicePixelRatio();
 }
 
-// A move to another screen reaches the widgets as an event.
-class ScreenChangeWatch : public QObject
+// The pictures are made again at the first event the window gets at a new
+// ratio, which comes before it is drawn at it. Not at the screen's signal of
+// a new scale: from Qt 6.8 (measured) none comes when the desktop's scale
+// changes, only the window's new ratio, and the screen's event of a move
+// comes only on a move.
+class RatioWatch : public QObject
 {
 public:
-    explicit ScreenChangeWatch(QWidget &window)
+    explicit RatioWatch(QWidget &window)
         : QObject(&window)
+        , m_ratio(window.devicePixelRatioF())
     {
         window.installEventFilter(this);
     }
 
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *) override
     {
-        if (event->type() == QEvent::ScreenChangeInternal && watched == parent())
-            matchDevicePixelRatio(*static_cast<QWidget *>(watched)); // before it is drawn on its new screen
+        if (watched != parent())
+            return false;
+        auto &window = *static_cast<QWidget *>(watched);
+        if (window.devicePixelRatioF() != m_ratio) {
+            m_ratio = window.devicePixelRatioF();
+            matchDevicePixelRatio(window);
+        }
         return false;
     }
-};
 
-// A change of scale on the same screen comes only as the screen's signal.
-void watchScreen(QWidget &window, QScreen *screen)
-{
-    QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, &window, [&window] {
-        matchDevicePixelRatio(window);
-        window.update();
-    });
-}
+private:
+    qreal m_ratio;
+};
 
 } // namespace
 
 void watchScale(QWidget &window)
 {
-    new ScreenChangeWatch(window);
-    for (QScreen *screen : QGuiApplication::screens())
-        watchScreen(window, screen);
-    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, &window,
-                     [&window](QScreen *screen) { watchScreen(window, screen); });
+    new RatioWatch(window);
 }
 
 } // namespace kolvaro

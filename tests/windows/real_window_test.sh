@@ -48,9 +48,7 @@ average() { # ARGB cardinals of one icon: the average colour of its opaque pixel
     awk '{ a = int($1 / 16777216); if (a >= 128) { r += int($1 / 65536) % 256; g += int($1 / 256) % 256; b += $1 % 256; n++ } }
          END { if (n) printf "%d,%d,%d", r / n, g / n, b / n }'
 }
-icon_colour=$(convert "$here/../../assets/pictures/kolvaro.ico" txt:- | awk -F'[(),]' '
-    NR > 1 && $6 + 0 >= 128 { r += $3; g += $4; b += $5; n++ }
-    END { printf "%d,%d,%d", r / n, g / n, b / n }')
+icon_colour=$("$here/../support/picture-pixels" opaque-mean "$here/../../assets/pictures/kolvaro.ico")
 xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | cut -d= -f2 | tr ',' '\n' | tr -d ' ' | grep . > "$work/icons" \
     || fail "the window manager gets the window's icon"
 icon_width=$(sed -n 1p "$work/icons") icon_height=$(sed -n 2p "$work/icons")
