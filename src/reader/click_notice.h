@@ -21,7 +21,12 @@ public:
 
     void announce(const QString &text)
     {
-        m_text = text;
+        if (text != m_text) {
+            m_text = text;
+            // A reader keeps the name it read first until told it changed.
+            QAccessibleEvent renamed(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
         QAccessibleEvent showing(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&showing);
         QAccessibleEvent gone(this, QAccessible::ObjectHide);
