@@ -5,6 +5,7 @@
 
 #include "application_identity.h"
 #include "click_outcome.h"
+#include "support/heard_notices.h"
 #include "support/real_window.h"
 
 #include <QAccessible>
@@ -195,6 +196,72 @@ INSTANTIATE_TEST_SUITE_P(
              "21, 48, 7. Masáž ramen"},
         View{"AboutOverTheRules", {}, true, aboutInView, aboutWords},
         View{"AboutOverATask", {42, 0, 0}, true, aboutInView, aboutWords}),
+    [](const auto &testCase) { return std::string(testCase.param.what); });
+
+// What a reader hears as the game is played, caught where Qt's
+// accessibility bridge would take it: the same words on every Qt, however
+// that Qt tells them.
+testing::HeardNotices *hearing = nullptr;
+
+void hear(QAccessibleEvent *event)
+{
+    hearing->take(event);
+}
+
+struct Play
+{
+    const char *what;
+    std::vector<std::vector<int>> draws; // each a click of "Hra"
+    bool about;                          // then "i"
+    std::vector<QString> heard;
+};
+
+void PrintTo(const Play &play, std::ostream *out)
+{
+    *out << play.what;
+}
+
+class HeardAsPlayed : public ScreenReader, public ::testing::WithParamInterface<Play>
+{
+protected:
+    HeardAsPlayed()
+    {
+        hearing = &heard;
+        QAccessible::installUpdateHandler(hear);
+        testing::setReadersListening(true);
+    }
+    ~HeardAsPlayed() override
+    {
+        testing::setReadersListening(false);
+        QAccessible::installUpdateHandler(nullptr);
+        hearing = nullptr;
+    }
+
+    testing::HeardNotices heard;
+};
+
+TEST_P(HeardAsPlayed, HearsWhatEachClickBroughtUp)
+{
+    ASSERT_TRUE(QAccessible::isActive());
+    for (const std::vector<int> &numbers : GetParam().draws) {
+        random.scriptNumbers(numbers);
+        click(Element::PlayButton);
+    }
+    if (GetParam().about)
+        click(Element::AboutButton);
+    const QStringList expected(GetParam().heard.begin(), GetParam().heard.end());
+    EXPECT_EQ(heard.spoken.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DrawsAndAbout, HeardAsPlayed,
+    ::testing::Values(
+        Play{"OneDraw", {{1, 25, 45}}, false, {"1, 25, 45."}},
+        Play{"DrawsOneAfterAnother", {{21, 48, 7}, {3, 30, 45}, {14, 1, 25}}, false,
+             {"21, 48, 7. Masáž ramen", "3, 30, 45.", "14, 1, 25. Obejmi partnera"}},
+        Play{"TheSameDrawTwice", {{1, 25, 45}, {1, 25, 45}}, false, {"1, 25, 45.", "1, 25, 45."}},
+        Play{"About", {}, true, {aboutWords}},
+        Play{"AboutAfterADraw", {{42, 0, 0}}, true, {"42, 0, 0. Pošeptej něco hezkého", aboutWords}}),
     [](const auto &testCase) { return std::string(testCase.param.what); });
 
 } // namespace

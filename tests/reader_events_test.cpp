@@ -5,6 +5,7 @@
 // where Qt's accessibility bridge would put them on the bus. Runs on X with
 // the accessibility bus, and QT_LINUX_ACCESSIBILITY_ALWAYS_ON set as the game sets it.
 
+#include "support/heard_notices.h"
 #include "support/real_window.h"
 
 #include <QAccessible>
@@ -31,9 +32,11 @@ struct Told
 };
 
 std::vector<Told> told;
+testing::HeardNotices heard;
 
 void record(QAccessibleEvent *event)
 {
+    heard.take(event);
     QAccessibleInterface *interface = event->accessibleInterface();
     told.push_back({event->type(), interface ? interface->role() : QAccessible::NoRole,
                     interface ? interface->text(QAccessible::Name) : QString(), event->object(),
@@ -50,6 +53,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 60000));
         QAccessible::installUpdateHandler(record);
         told.clear();
+        heard = {};
     }
     ~ReaderListening() override { QAccessible::installUpdateHandler(nullptr); }
 
@@ -57,14 +61,7 @@ protected:
     {
         return QAccessible::queryAccessibleInterface(window.element(element));
     }
-    QStringList notices() const
-    {
-        QStringList spoken;
-        for (const Told &event : told)
-            if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification)
-                spoken << event.name;
-        return spoken;
-    }
+    QStringList notices() const { return heard.spoken; }
 
     bool toldThat(QAccessible::Event type, Element element) const
     {

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessible_window.h"
 
-#include "click_notice.h"
 #include "main_window.h"
 #include "reading_order.h"
 #include "roster.h"
@@ -13,12 +12,6 @@ AccessibleWindow::AccessibleWindow(MainWindow *window)
     : QAccessibleWidget(window, QAccessible::Window)
     , m_reportedInView(elementsInView(*window))
 {
-}
-
-AccessibleWindow::~AccessibleWindow()
-{
-    if (m_notice)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(m_notice));
 }
 
 int AccessibleWindow::childCount() const
@@ -71,11 +64,7 @@ void AccessibleWindow::reportView()
 
 void AccessibleWindow::announce(const QString &text)
 {
-    if (!m_notice) {
-        m_notice = new ClickNotice(this);
-        QAccessible::registerAccessibleInterface(m_notice);
-    }
-    m_notice->announce(text);
+    m_notice.announce(text);
 }
 
 const MainWindow &AccessibleWindow::game() const

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "click_notice.h"
 #include "in_view.h"
 
 #include <QAccessibleWidget>
 
 namespace kolvaro {
 
-class ClickNotice;
 class MainWindow;
 
 // The window to a screen reader: its elements in reading order, and what a
@@ -17,7 +17,6 @@ class AccessibleWindow : public QAccessibleWidget
 {
 public:
     explicit AccessibleWindow(MainWindow *window);
-    ~AccessibleWindow() override;
 
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
@@ -34,7 +33,7 @@ private:
     const MainWindow &game() const;
 
     ElementFlags m_reportedInView;
-    ClickNotice *m_notice = nullptr;
+    ClickNotice m_notice{this};
 };
 
 } // namespace kolvaro

@@ -2,53 +2,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QAccessibleInterface>
 #include <QString>
+
+class QAccessibleInterface;
 
 namespace kolvaro {
 
-// What the last click brought up, in words, for a reader to speak at once:
-// Orca presents a notification the moment it starts showing, and leaves the
-// focus where it is. It never shows on screen, so it stays out of the
-// window's children and out of a reader's review of the window.
-class ClickNotice : public QAccessibleInterface
+// What the last click brought up, in words, for a reader to speak at once,
+// while the focus stays where it is. How a reader is told is the toolkit's,
+// and CMake picks the file: click_notice_announcement.cpp where Qt has
+// announcements (6.8 and later), which AT-SPI readers and UI Automation alike
+// speak; click_notice_shown.cpp before them.
+class ClickNotice
 {
 public:
-    explicit ClickNotice(QAccessibleInterface *window)
-        : m_window(window)
-    {
-    }
+    explicit ClickNotice(QAccessibleInterface *window);
+    ~ClickNotice();
+    ClickNotice(const ClickNotice &) = delete;
+    ClickNotice &operator=(const ClickNotice &) = delete;
 
-    void announce(const QString &text)
-    {
-        m_text = text;
-        QAccessibleEvent showing(this, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&showing);
-        QAccessibleEvent gone(this, QAccessible::ObjectHide);
-        QAccessible::updateAccessibility(&gone);
-    }
-
-    bool isValid() const override { return m_window->isValid(); }
-    QObject *object() const override { return nullptr; }
-    QAccessibleInterface *parent() const override { return m_window; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
-    void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.invisible = true;
-        return state;
-    }
+    void announce(const QString &text);
 
 private:
     QAccessibleInterface *m_window;
-    QString m_text;
+    // click_notice_shown.cpp's notification, made at the first click.
+    QAccessibleInterface *m_shown = nullptr;
 };
 
 } // namespace kolvaro

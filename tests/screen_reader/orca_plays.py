@@ -6,7 +6,9 @@
 Starts the game, then Orca, and plays by keyboard alone: Tab around the
 buttons, Space on "Hra" until a task comes up, then "i". Checks what Orca
 said, read from its debug log, against what the window shows, read through
-the accessibility bus."""
+the accessibility bus. What Orca said is matched by its words, as a listener
+hears them: Orca 43, 48 and 51 put the same words in other cases, stops and
+role names ("push button", "button")."""
 import os
 import re
 import signal
@@ -43,13 +45,28 @@ def fail(message):
 def spoken():
     try:
         with open(log_path, encoding="utf-8", errors="replace") as log:
-            return re.findall(r"SPEECH OUTPUT: '(.*?)'(?=\s*(?:\{|\[|None|$))", log.read(), re.MULTILINE)
+            return re.findall(r"SPEECH OUTPUT: '(.*?)'(?=\s|\{|\[|None|$)", log.read(), re.MULTILINE)
     except FileNotFoundError:
         return []
 
 
+def meaning(text):
+    """The words of `text` as a listener hears them: no case, no punctuation."""
+    return " ".join(re.findall(r"\w+", text.lower()))
+
+
+def heard_words(said):
+    return " " + " ".join(meaning(line) for line in said) + " "
+
+
 def says(said, words):
-    return any(words in line for line in said)
+    return " " + meaning(words) + " " in heard_words(said)
+
+
+def says_like(said, pattern):
+    """Whether the words Orca said match `pattern`, a regular expression over
+    words as meaning() gives them."""
+    return re.search(r"(?<= )" + pattern + r"(?= )", heard_words(said)) is not None
 
 
 def wait_until(condition, seconds=20):
@@ -165,7 +182,7 @@ try:
     # Orca comes after the game, as it does for a player who starts it late.
     orca = subprocess.Popen([os.path.join(here, "run-orca"), log_path],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    if not wait_until(lambda: says(spoken(), "Hra push button"), 60):
+    if not wait_until(lambda: says_like(spoken(), r"hra (push )?button"), 60):
         sys.exit("Orca did not find the game: " + repr(spoken()))
 
     # Orca reads the whole window once, every hidden picture too, before any draw.
@@ -180,7 +197,7 @@ try:
     task_seen = False
     while draws < MOST_DRAWS and not task_seen:
         draws += 1
-        heard = say_after("space", lambda said: any(re.match(r"\d+, \d+, \d+\.", s) for s in said))
+        heard = say_after("space", lambda said: says_like(said, r"\d+ \d+ \d+"))
         numbers = shown_numbers()
         multiples = sorted({int(n) for n in numbers if int(n) in TASKS})
         expected = ", ".join(numbers) + "."
