@@ -79,8 +79,18 @@ def wait_until(condition, seconds=20):
     return None
 
 
+# The keypad's keys by their keycodes in Xvfb's keymap (evdev's): given the
+# keysym, xdotool 3.20160805 holds Alt down with it on Debian testing's
+# keymap, and Orca 51 hears Alt+KP_Subtract, which it has no command for.
+KEYCODES = {"KP_Subtract": "82", "KP_Add": "86"}
+
+
+def xdotool_keys(names):
+    subprocess.run(["xdotool", "key"] + [KEYCODES.get(name, name) for name in names], check=True, timeout=20)
+
+
 def key(name):
-    subprocess.run(["xdotool", "key", name], check=True, timeout=20)
+    xdotool_keys([name])
 
 
 def say_after(name, expected, seconds=20):
@@ -95,7 +105,7 @@ def said_after(keys, expected, seconds=60):
     """Presses `keys` and waits until Orca has said every one of `expected`;
     returns what it said since."""
     before = len(spoken())
-    subprocess.run(["xdotool", "key"] + keys, check=True, timeout=20)
+    xdotool_keys(keys)
     heard = wait_until(lambda: all(says(spoken()[before:], words) for words in expected)
                        and spoken()[before:], seconds)
     return heard or spoken()[before:]
