@@ -19,7 +19,18 @@ set(KOLVARO_QT_WAYLAND_SOURCE "" CACHE PATH
 set(_kolvaro_probe_header qwaylandabstractdecoration_p.h)
 
 set(_kolvaro_headers "")
+# Debian 12's qt6-wayland-dev names the private include folder that only
+# qt6-wayland-private-dev installs: a try_compile against it fails to generate.
+set(_kolvaro_private_folders_exist TRUE)
 if(TARGET Qt6::WaylandClientPrivate)
+    get_target_property(_kolvaro_folders Qt6::WaylandClientPrivate INTERFACE_INCLUDE_DIRECTORIES)
+    foreach(_kolvaro_folder IN LISTS _kolvaro_folders)
+        if(NOT _kolvaro_folder MATCHES "\\$<" AND NOT EXISTS "${_kolvaro_folder}")
+            set(_kolvaro_private_folders_exist FALSE)
+        endif()
+    endforeach()
+endif()
+if(TARGET Qt6::WaylandClientPrivate AND _kolvaro_private_folders_exist)
     # Asked of the compiler, as the plugin will be built: from Qt 6.8 the
     # target's include folders are generator expressions, not plain paths.
     include(CheckIncludeFileCXX)
