@@ -140,6 +140,8 @@ def section(notices, title):
 QT_MAIN = "Qt 6.4.2: LicenseRef-Qt-Commercial OR LGPL-3.0-only OR GPL-2.0-only OR GPL-3.0-only"
 QT_OTHER = "Qt 6.4.2: LicenseRef-Qt-Commercial OR GPL-3.0-only OR BSD-3-Clause"
 
+# The fixture's notices, not this file's copyright:
+# REUSE-IgnoreStart
 # What the notices of the whole fixture say, section by section: (section, lines it holds).
 NOTICES = [
     ("Kolvaro 1.00: the game", [
@@ -190,6 +192,7 @@ NOTICES = [
         "Its copyright file (/usr/share/doc/libc6-dev/copyright):",
     ]),
 ]
+# REUSE-IgnoreEnd
 
 
 class ThirdPartyNotices(unittest.TestCase):
