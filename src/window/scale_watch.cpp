@@ -5,6 +5,8 @@
 #include "first_show_picture.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace kolvaro {
@@ -20,33 +22,51 @@ void matchDevicePixelRatio(QWidget &window)
 }
 
 // The pictures are made again at the first event the window gets at a new
-// ratio, which comes before it is drawn at it. Not at the screen's signal of
-// a new scale: from Qt 6.8 (measured) none comes when the desktop's scale
-// changes, only the window's new ratio, and the screen's event of a move
-// comes only on a move.
+// ratio, which comes before it is drawn at it, and at a screen's signal of a
+// new scale. Qt 6.8 (measured) sends no such signal when the desktop's scale
+// changes, only the window's new ratio; Qt 6.4 sends the signal and may leave
+// the window without an event until it is next drawn, and the browser's page
+// reports its new scale that way too.
 class RatioWatch : public QObject
 {
 public:
     explicit RatioWatch(QWidget &window)
         : QObject(&window)
+        , m_window(window)
         , m_ratio(window.devicePixelRatioF())
     {
         window.installEventFilter(this);
+        for (QScreen *screen : QGuiApplication::screens())
+            watchScreen(screen);
+        connect(qGuiApp, &QGuiApplication::screenAdded, this, &RatioWatch::watchScreen);
     }
 
     bool eventFilter(QObject *watched, QEvent *) override
     {
-        if (watched != parent())
-            return false;
-        auto &window = *static_cast<QWidget *>(watched);
-        if (window.devicePixelRatioF() != m_ratio) {
-            m_ratio = window.devicePixelRatioF();
-            matchDevicePixelRatio(window);
-        }
+        if (watched == &m_window)
+            matchNewRatio();
         return false;
     }
 
 private:
+    void watchScreen(QScreen *screen)
+    {
+        connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] {
+            if (matchNewRatio())
+                m_window.update();
+        });
+    }
+
+    bool matchNewRatio()
+    {
+        if (m_window.devicePixelRatioF() == m_ratio)
+            return false;
+        m_ratio = m_window.devicePixelRatioF();
+        matchDevicePixelRatio(m_window);
+        return true;
+    }
+
+    QWidget &m_window;
     qreal m_ratio;
 };
 
