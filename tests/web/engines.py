@@ -167,17 +167,28 @@ class Chromium(SeleniumEngine):
 
 class WebKit(SeleniumEngine):
     name = "webkit"
-    touch = False  # WebKitGTK's driver has mouse and keyboard only
+    touch = True  # as clicks: WebKitGTK's driver has mouse and keyboard only
 
     def __init__(self, phone=None):
+        # WebKitGTK in a browser of the test's own (webkit-browser): the web
+        # view alone in its window, website data kept as a browser keeps it,
+        # and the page watched from before its first script.
+        self.data = Path(tempfile.mkdtemp(prefix="kolvaro-webkit-"))
+        watch = self.data / "watch.js"
+        watch.write_text(WATCH_PAGE)
         options = WebKitOptions()
-        options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
-        options.add_argument("--automation")
+        options.binary_location = str(Path(__file__).resolve().parent / "webkit-browser")
+        for argument in ("--automation", "--watch", str(watch), "--data", str(self.data / "data")):
+            options.add_argument(argument)
+        options.set_capability("browserName", "webkit-browser")
         # A phone's screen: two screen pixels to the CSS pixel, as GTK scales a window.
         saved = os.environ.get("GDK_SCALE")
         os.environ["GDK_SCALE"] = "2" if phone else "1"
         try:
             self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+        except BaseException:
+            shutil.rmtree(self.data, ignore_errors=True)
+            raise
         finally:
             if saved is None:
                 del os.environ["GDK_SCALE"]
@@ -190,16 +201,30 @@ class WebKit(SeleniumEngine):
         """The window sized so that its viewport is width x height CSS pixels."""
         self.driver.set_window_size(width, height)
         inner = self.script("return [innerWidth, innerHeight];")
-        outer = self.driver.get_window_size()
-        self.driver.set_window_size(outer["width"] + width - inner[0], outer["height"] + height - inner[1])
+        if inner != [width, height]:
+            outer = self.driver.get_window_size()
+            self.driver.set_window_size(outer["width"] + width - inner[0], outer["height"] + height - inner[1])
 
     def turn(self, width, height):
         self.size(width, height)
 
+    def pointer(self, x, y, touch=False, holds=(0.05,), gap=0.08):
+        """A tap as a click that then leaves the window: a finger leaves no pointer over a button."""
+        super().pointer(x, y, False, holds, gap)
+        if touch:
+            builder = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_MOUSE, "player"))
+            builder.pointer_action.move_to_location(0, 0)
+            builder.perform()
+
     def problems(self, offline_url=None):
-        # Only what the page itself can still see once it has loaded: nothing
-        # of WebKit's runs before the page's scripts for a driver.
-        return self.script("return window.kolvaroProblems || [];") or []
+        # WebKitGTK has no log for a driver: what the page saw, from before its first script.
+        return self.script("return window.kolvaroProblems || ['the page was not watched'];") or []
+
+    def quit(self):
+        try:
+            self.driver.quit()
+        finally:
+            shutil.rmtree(self.data, ignore_errors=True)
 
 
 def free_port():

@@ -129,9 +129,7 @@ def check_downloads(since):
     own = ("/kolvaro.html", "/qtloader.js", "/kolvaro.js", "/kolvaro.wasm")
     check("the page downloads each of its files once, before the worker is registered",
           all(page.get(name) == 1 for name in own) and all(count == 1 for count in page.values()), page)
-    # WebKitGTK's automation session is ephemeral: its worker, in a process of
-    # its own, shares no HTTP cache with the page, and fetches the files anew.
-    again = {name: count for name, count in worker.items() if name in page and engine != "webkit"}
+    again = {name: count for name, count in worker.items() if name in page}
     check("the worker downloads each file at most once, and none the page has (it revalidates them)",
           all(count == 1 for count in worker.values()) and not again, worker)
 
@@ -419,11 +417,7 @@ def play_on_a_phone(width, height, orientation):
         first_frames[orientation] = frame
         x, y, css_width, css_height = page.rect()
         inner = page.script("return [innerWidth, innerHeight];")
-        # WebKitGTK's MiniBrowser keeps its toolbar: its window is never narrower than that.
-        if engine == "webkit" and inner != [width, height]:
-            print(f"{orientation}: WebKitGTK's narrowest window is {inner[0]} x {inner[1]}", flush=True)
-        else:
-            check(f"{orientation}: the viewport is the phone's", inner == [width, height], inner)
+        check(f"{orientation}: the viewport is the phone's", inner == [width, height], inner)
         check(f"{orientation}: the whole window in a {inner[0]} x {inner[1]} screen",
               x >= 0 and y >= 0 and x + css_width <= inner[0] and y + css_height <= inner[1],
               (x, y, css_width, css_height, inner))
