@@ -84,6 +84,13 @@ class SeleniumEngine:
     def get(self, url):
         self.driver.get(url)
 
+    def navigate(self, url):
+        """Off to `url`, not waiting for it to load."""
+        self.driver.execute_script("location.href = arguments[0];", url)
+
+    def page_png(self):
+        return self.driver.get_screenshot_as_png()
+
     def script(self, code, *arguments):
         return self.driver.execute_script(code, *arguments)
 
@@ -324,6 +331,12 @@ class Firefox:
 
     def get(self, url):
         self.call("browsingContext.navigate", 200, context=self.context, url=url, wait="complete")
+
+    def navigate(self, url):
+        self.call("browsingContext.navigate", context=self.context, url=url, wait="none")
+
+    def page_png(self):
+        return base64.b64decode(self.call("browsingContext.captureScreenshot", context=self.context)["data"])
 
     @staticmethod
     def value(remote):
