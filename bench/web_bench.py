@@ -69,6 +69,10 @@ FRAMES = "disabled-by-default-devtools.screenshot"
 BLANK = "data:text/html,<body style='background: white'>"
 
 
+class IncompleteTrace(RuntimeError):
+    pass
+
+
 def mib(size):
     return f"{size / 1048576:.2f} MiB"
 
@@ -105,7 +109,9 @@ def downloads():
 def browser():
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox",
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    for argument in ("--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                      "--no-first-run", "--disable-extensions", "--window-size=900,700",
                      "--force-device-scale-factor=1", "--disable-background-networking",
                      "--disable-component-update", "--disable-sync", "--disable-quic",
@@ -175,7 +181,7 @@ async def first_complete_frame(tools, url):
     frames = sorted((event["ts"], event["args"]["snapshot"]) for event in tools.events
                     if event.get("name") == "Screenshot" and event.get("cat") == FRAMES)
     if not started or not frames:
-        raise RuntimeError(f"{url}: the browser's trace has no {'navigation' if not started else 'frame'}")
+        raise IncompleteTrace(f"{url}: the browser's trace has no {'navigation' if not started else 'frame'}")
     frames = [(moment, picture) for moment, picture in frames if moment >= started[0]]
     settled = frames[-1][1]
     return (next(moment for moment, picture in frames if picture == settled) - started[0]) / 1e6
@@ -273,7 +279,16 @@ def measure(engine, urls):
         line = []
         for name in order:
             if engine == "chromium":
-                first, second = visits(urls[name], name == "kolvaro")
+                # Now and then, on a loaded machine, Chromium's trace ends with
+                # hardly any of its events: those visits are made again.
+                for attempt in range(3):
+                    try:
+                        first, second = visits(urls[name], name == "kolvaro")
+                        break
+                    except IncompleteTrace as error:
+                        if attempt == 2:
+                            raise
+                        print(f"chromium: {error}; visited again", flush=True)
             else:
                 first, second = polled_visits(engine, urls[name], name == "kolvaro")
             times[(name, "first")].append(first)
