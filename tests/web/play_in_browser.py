@@ -210,15 +210,27 @@ class Page:
         return self.script("return window.kolvaroAlerts || 0;")
 
     def kept(self):
-        """The worker's caches and how many files the one of them holds, once the worker is active."""
+        """The worker's caches and how many files the one of them holds, once the worker is active
+        and the caches are only its own. (WebKitGTK may leave a page that a worker's activation
+        reloaded with its worker "activating" for good, though the worker serves it.)"""
         kept = self.driver.promise("""
               const registration = await navigator.serviceWorker.getRegistration();
-              if (!registration || !registration.active || registration.active.state !== "activated")
-                return null;
+              const active = registration && registration.active;
               const names = await caches.keys();
+              if (!active || !(active.state === "activated" || active.state === "activating" && names.length === 1))
+                return {failed: registration ? `the active worker ${registration.active && registration.active.state}`
+                    + `, installing ${registration.installing && registration.installing.state}`
+                    + `, waiting ${registration.waiting && registration.waiting.state}` : "no registration"};
               const files = names.length ? (await (await caches.open(names[0])).keys()).length : 0;
               return {names: names, files: files};""")
+        self.last_kept = kept
         return kept if kept and "failed" not in kept else None
+
+    def wait_kept(self, what):
+        try:
+            return wait_for(what, self.kept, LOAD_SECONDS)
+        except Failure as failure:
+            raise Failure(f"{failure}: last found {getattr(self, 'last_kept', None)}")
 
     def after(self, action, what):
         """Runs `action`, then waits for the notice the game gives when its operation has run."""
@@ -342,7 +354,7 @@ def play_on_a_desktop():
         show_about(page)
 
         check("nothing fetched after the page loaded", page.script(game_fetches) == loaded)
-        kept = wait_for("the worker to keep the build after the first visit", page.kept, LOAD_SECONDS)
+        kept = page.wait_kept("the worker to keep the build after the first visit")
         check("the worker keeps the build's files in one cache of its own",
               len(kept["names"]) == 1 and kept["names"][0].startswith("kolvaro-") and kept["files"] >= 8, kept)
         order = page.script("return window.kolvaroOrder || null;")
@@ -375,12 +387,13 @@ def fitted_size(viewport, ratio=2):
 
 
 def masked(picture, elements, out):
-    """The picture with the roster elements blacked out, at the picture's own scale."""
+    """The picture with the roster elements blacked out, at the picture's own scale, and the
+    screen pixel around each: at a fractional scale an element's edge shares its pixels."""
     scale = int(magick("identify", "-format", "%w", str(picture)).stdout) / DESIGN[0]
     rectangles = []
     for element in elements:
         left, top, w, h = roster[element]
-        rectangles += ["-draw", f"rectangle {int(left * scale)},{int(top * scale)} "
+        rectangles += ["-draw", f"rectangle {int(left * scale) - 1},{int(top * scale) - 1} "
                                 f"{int((left + w) * scale) + 1},{int((top + h) * scale) + 1}"]
     magick("convert", str(picture), "-fill", "black", *rectangles, str(out))
     return out
@@ -516,7 +529,7 @@ def play_offline_then_a_new_build(server):
         page = Page(driver, "offline")
         driver.get(server.url)
         page.settled_frame(LOAD_SECONDS)
-        first = wait_for("the worker to keep the build after the first visit", page.kept, LOAD_SECONDS)
+        first = page.wait_kept("the worker to keep the build after the first visit")
         check_clean(driver, "online")
         server.stop()
         check("the server is stopped", server.process.poll() is not None)
@@ -537,7 +550,7 @@ def play_offline_then_a_new_build(server):
             page.settled_frame(LOAD_SECONDS)
             check("after a new build is served, the next start runs it",
                   page.script("return document.querySelector('meta[name=kolvaro-second-build]') !== null;"))
-            kept = wait_for("the new build's worker to keep it", page.kept, LOAD_SECONDS)
+            kept = page.wait_kept("the new build's worker to keep it")
             check("the new build in a cache of its own, the old cache removed",
                   len(kept["names"]) == 1 and kept["names"] != first["names"], (first, kept))
             program = driver.promise("""return await (await fetch("kolvaro.js")).text();""")
