@@ -169,6 +169,7 @@ class Page:
             visible = self.script("const c = document.getElementById('kolvaro-window');"
                                   "return c !== null && c.style.visibility === 'visible';")
             if not visible:
+                seen[0] = "the canvas never shown: the game never said it had drawn"
                 return None
             path = self.shot("frame")
             colours = magick("convert", str(path), "-format", "%k", "info:").stdout.strip()
@@ -179,9 +180,14 @@ class Page:
                       drawn and loading == "none", f"{colours} colours, the loading line's display {loading}")
             same = previous[0] is not None and path.read_bytes() == previous[0].read_bytes()
             previous[0] = path
+            seen[0] = f"last shown {path.name}, {colours} colours"
             return path if same and drawn else None
 
-        return wait_for(f"the {self.name} page's {what}", settled, seconds)
+        seen = [""]
+        try:
+            return wait_for(f"the {self.name} page's {what}", settled, seconds)
+        except Failure as failure:
+            raise Failure(f"{failure}: {seen[0]}")
 
     def design_point(self, element):
         """Where the middle of a roster element is in the page, in CSS pixels."""
