@@ -8,9 +8,10 @@ allow, behind one small interface (play_in_browser.py):
 - firefox: Debian's Firefox ESR in a window on the X display (headless it has
   no WebGL without a GPU), driven over WebDriver BiDi, which it speaks itself;
   what it logs read as BiDi's log entries;
-- webkit: WebKitGTK's MiniBrowser in a window on the X display, through
-  WebKitWebDriver; it has no log for a driver to read, so the page's own
-  events say what went wrong there (see page_problems below).
+- webkit: WebKitGTK in a window on the X display, through WebKitWebDriver,
+  in a small browser of the test's own (webkit-browser); it has no log for a
+  driver to read, so there the page's own events say what went wrong
+  (WATCH_PAGE, run in every engine before the page's own scripts).
 
 Every process started here is ended by its id, TERM and then KILL; every wait
 has a bound and says what it waited for.
