@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Figures of the browser build, beside a bare Qt window built the same way.
 
-    web_bench.py BUILD_WEB_FOLDER [RUNS]
+    web_bench.py BUILD_WEB_FOLDER [RUNS] [ENGINE...]   (ENGINE: chromium, firefox, webkit; all unless told)
 
 Prints the download (every file the page fetches at its first visit, raw,
 gzip and brotli copies as tools/web/finish-build writes them) and the time
@@ -20,11 +20,22 @@ moment of its navigation. The complete frame is the one the page settles on;
 its time is that of the first frame with the same picture. Nothing is added
 to either page, and no picture is taken from outside while a page starts: a
 picture taken by the browser for a tester costs a page the more, the richer
-its picture is. Prints figures; never fails a build.
+its picture is.
+
+Firefox ESR and WebKitGTK (driven as the browser test drives them,
+tests/web/engines.py, in windows on an X display: run it through
+tests/support/x-session) keep no such record for a driver: there the page is
+pictured from outside, one screenshot after another, from the navigation on,
+and the complete frame's time is when the first picture of what the page
+settles on came back, measured from the page's own navigation start
+(performance.timeOrigin): an upper bound, as late as the pictures are apart,
+and both pages pay for the pictures alike. Prints figures; never fails a build.
 """
 
 import gzip
+import hashlib
 import json
+import os
 import select
 import statistics
 import subprocess
@@ -40,7 +51,9 @@ from trio_websocket import open_websocket_url
 
 folder = Path(sys.argv[1])
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
+engines_asked = sys.argv[3:] or ["chromium", "firefox", "webkit"]
 repo = Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(repo / "tests" / "web"))
 pages = {"kolvaro": "kolvaro.html", "bare window": "bare_window.html"}
 # What each page fetches at its first visit.
 first_visit = {
@@ -54,6 +67,10 @@ LOAD_SECONDS = 180
 QUIET_SECONDS = 1.0
 FRAMES = "disabled-by-default-devtools.screenshot"
 BLANK = "data:text/html,<body style='background: white'>"
+
+
+class IncompleteTrace(RuntimeError):
+    pass
 
 
 def mib(size):
@@ -92,7 +109,9 @@ def downloads():
 def browser():
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox",
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    for argument in ("--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                      "--no-first-run", "--disable-extensions", "--window-size=900,700",
                      "--force-device-scale-factor=1", "--disable-background-networking",
                      "--disable-component-update", "--disable-sync", "--disable-quic",
@@ -162,7 +181,7 @@ async def first_complete_frame(tools, url):
     frames = sorted((event["ts"], event["args"]["snapshot"]) for event in tools.events
                     if event.get("name") == "Screenshot" and event.get("cat") == FRAMES)
     if not started or not frames:
-        raise RuntimeError(f"{url}: the browser's trace has no {'navigation' if not started else 'frame'}")
+        raise IncompleteTrace(f"{url}: the browser's trace has no {'navigation' if not started else 'frame'}")
     frames = [(moment, picture) for moment, picture in frames if moment >= started[0]]
     settled = frames[-1][1]
     return (next(moment for moment, picture in frames if picture == settled) - started[0]) / 1e6
@@ -194,6 +213,45 @@ def visits(url, with_worker):
         driver.quit()
 
 
+def polled_first_frame(driver, url):
+    """Seconds from the navigation to `url` to the first picture, taken from
+    outside, of what the page settles on: an upper bound."""
+    driver.get(BLANK)
+    time.sleep(QUIET_SECONDS / 2)
+    driver.navigate(url)
+    deadline = time.monotonic() + LOAD_SECONDS
+    pictures = []
+    while True:
+        picture = hashlib.sha256(driver.page_png()).hexdigest()
+        pictures.append((time.time(), picture))
+        settled = [moment for moment, seen in pictures if seen != picture]
+        if pictures[0][0] + 2 * QUIET_SECONDS < time.time() and (
+                not settled or time.time() - max(settled) > QUIET_SECONDS):
+            href, origin = driver.script("return [location.href, performance.timeOrigin];")
+            if href == url:
+                break
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"{url}: not settled within {LOAD_SECONDS} s")
+    last = pictures[-1][1]
+    changed = [index for index, (_, seen) in enumerate(pictures) if seen != last]
+    first = pictures[changed[-1] + 1 if changed else 0][0]
+    return first - origin / 1000
+
+
+def polled_visits(engine, url, with_worker):
+    import engines
+    driver = engines.start(engine)
+    try:
+        first = polled_first_frame(driver, url)
+        if with_worker:
+            ready = driver.promise("await navigator.serviceWorker.ready; return true;")
+            if ready is not True:
+                raise RuntimeError(f"{url}: the worker never got ready")
+        return first, polled_first_frame(driver, url)
+    finally:
+        driver.quit()
+
+
 def serve():
     server = subprocess.Popen(["/usr/bin/python3", str(repo / "tools/web/serve"), str(folder), "0"],
                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
@@ -214,30 +272,55 @@ def stop(server):
         server.wait()
 
 
+def measure(engine, urls):
+    times = {(name, visit): [] for name in urls for visit in ("first", "second")}
+    for run in range(runs):
+        order = list(urls) if run % 2 == 0 else list(reversed(urls))
+        line = []
+        for name in order:
+            if engine == "chromium":
+                # Now and then, on a loaded machine, Chromium's trace ends with
+                # hardly any of its events: those visits are made again.
+                for attempt in range(3):
+                    try:
+                        first, second = visits(urls[name], name == "kolvaro")
+                        break
+                    except IncompleteTrace as error:
+                        if attempt == 2:
+                            raise
+                        print(f"chromium: {error}; visited again", flush=True)
+            else:
+                first, second = polled_visits(engine, urls[name], name == "kolvaro")
+            times[(name, "first")].append(first)
+            times[(name, "second")].append(second)
+            line.append(f"{name} {first:.3f} s, then {second:.3f} s")
+        print(f"{engine}, run {run + 1}: " + "; ".join(line), flush=True)
+    print()
+    how = "the browser's own record" if engine == "chromium" else "polled pictures, an upper bound"
+    print(f"{engine} ({how}): navigation to first complete frame, {runs} runs   min      median   max")
+    for (name, visit), values in times.items():
+        print(f"{name + ', ' + visit + ' visit':<49} {min(values):6.3f} s {statistics.median(values):6.3f} s "
+              f"{max(values):6.3f} s")
+    for visit in ("first", "second"):
+        ratios = [game / bare for game, bare in zip(times[("kolvaro", visit)], times[("bare window", visit)])]
+        print(f"{'kolvaro / bare window, ' + visit + ' visit (paired)':<49} {min(ratios):6.2f}   "
+              f"{statistics.median(ratios):6.2f}   {max(ratios):6.2f}")
+    print()
+
+
 def main():
     downloads()
+    if any(engine != "chromium" for engine in engines_asked) and not os.environ.get("DISPLAY"):
+        print("firefox and webkit: no X display (run the bench through tests/support/x-session)")
+        engines_asked[:] = [engine for engine in engines_asked if engine == "chromium"]
     server, base = serve()
     try:
         urls = {name: f"{base}/{page}" for name, page in pages.items()}
-        times = {(name, visit): [] for name in urls for visit in ("first", "second")}
-        for run in range(runs):
-            order = list(urls) if run % 2 == 0 else list(reversed(urls))
-            line = []
-            for name in order:
-                first, second = visits(urls[name], name == "kolvaro")
-                times[(name, "first")].append(first)
-                times[(name, "second")].append(second)
-                line.append(f"{name} {first:.3f} s, then {second:.3f} s")
-            print(f"run {run + 1}: " + "; ".join(line), flush=True)
-        print()
-        print(f"navigation to first complete frame, {runs} runs        min      median   max")
-        for (name, visit), values in times.items():
-            print(f"{name + ', ' + visit + ' visit':<49} {min(values):6.3f} s {statistics.median(values):6.3f} s "
-                  f"{max(values):6.3f} s")
-        for visit in ("first", "second"):
-            ratios = [game / bare for game, bare in zip(times[("kolvaro", visit)], times[("bare window", visit)])]
-            print(f"{'kolvaro / bare window, ' + visit + ' visit (paired)':<49} {min(ratios):6.2f}   "
-                  f"{statistics.median(ratios):6.2f}   {max(ratios):6.2f}")
+        for engine in engines_asked:
+            try:
+                measure(engine, urls)
+            except Exception as error:  # figures for the other engines all the same
+                print(f"{engine}: no figures: {error}", flush=True)
     finally:
         stop(server)
 

@@ -12,4 +12,8 @@ class MainWindow;
 // page_notice_none.cpp, page_notice_web.cpp.
 void noticeClicksInPage(MainWindow &window);
 
+// The page keeps its loading line until the window's first frame is drawn,
+// and then shows it: told so once, by the "kolvaro-drawn" event.
+void tellPageWhenFirstDrawn(MainWindow &window);
+
 } // namespace kolvaro

@@ -9,4 +9,9 @@ void noticeClicksInPage(MainWindow &)
 {
 }
 
+// Nor a page to be told when it is drawn.
+void tellPageWhenFirstDrawn(MainWindow &)
+{
+}
+
 } // namespace kolvaro

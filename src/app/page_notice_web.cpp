@@ -5,7 +5,9 @@
 #include "click_outcome.h"
 #include "main_window.h"
 
+#include <QEvent>
 #include <QObject>
+#include <QTimer>
 
 #include <emscripten.h>
 
@@ -16,7 +18,43 @@ EM_JS(void, kolvaro_set_page_notice, (const char *text), {
         notice.textContent = UTF8ToString(text);
 });
 
+// The toolkit puts what a window has painted on the canvas in an animation
+// frame; the page is told in the frame after the one that follows the paint,
+// when the picture is there.
+EM_JS(void, kolvaro_tell_page_drawn, (), {
+    requestAnimationFrame(() => requestAnimationFrame(() => window.dispatchEvent(new Event('kolvaro-drawn'))));
+});
+
 namespace kolvaro {
+
+namespace {
+
+class FirstPaintWatch final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // After the paint itself, which the toolkit then hands to the canvas.
+            QTimer::singleShot(0, this, [this] {
+                kolvaro_tell_page_drawn();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void tellPageWhenFirstDrawn(MainWindow &window)
+{
+    window.installEventFilter(new FirstPaintWatch(&window));
+}
 
 void noticeClicksInPage(MainWindow &window)
 {

@@ -46,6 +46,7 @@ std::unique_ptr<MainWindow> makeGameWindow(PictureLibrary &pictures)
     auto window = std::make_unique<MainWindow>(pictures);
     makeReadable(*window);
     noticeClicksInPage(*window);
+    tellPageWhenFirstDrawn(*window);
     return window;
 }
 

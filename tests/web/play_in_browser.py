@@ -1,19 +1,24 @@
 # SPDX-FileCopyrightText: 2026 The Kolvaro team
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays the game's page in Debian's headless Chromium, as a player would.
+"""Plays the game's page in a browser engine, as a player would.
 
-    play_in_browser.py BUILD_WEB_FOLDER WORK_FOLDER ROSTER [LINUX_WINDOW_PNG]
+    play_in_browser.py ENGINE BUILD_WEB_FOLDER WORK_FOLDER ROSTER [LINUX_WINDOW_PNG]
 
+ENGINE is chromium, firefox or webkit (engines.py: how each is driven; the
+two in a window need an X display, support/x-session).
 The folder is served from 127.0.0.1 by tools/web/serve, started and stopped
 here (the page must start with the server gone); ROSTER the window's
 elements, one a line (name left top width height), as print_roster prints
 them; the Linux game's window at start, if given, is what the page's first
 frame must show. Every wait has a bound and fails saying what it waited for.
-Prints one line per check; exits 1 at the first that fails.
+In every engine the page must download each file once, and log no error, no
+warning and no unhandled rejection. Prints one line per check; exits 1 at the
+first that fails.
 """
 
 import json
 import math
+import os
 import re
 import select
 import shutil
@@ -22,30 +27,27 @@ import sys
 import time
 from pathlib import Path
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.actions import interaction
-from selenium.webdriver.common.actions.action_builder import ActionBuilder
-from selenium.webdriver.common.actions.pointer_input import PointerInput
-from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+
+import engines
+from engines import Failure
 
 DESIGN = (550, 376)
 BACKGROUND = "rgb(64, 0, 64)"
 LOAD_SECONDS = 180  # WebAssembly compiled on a loaded machine
 STEP_SECONDS = 20
 
-folder, work = Path(sys.argv[1]), Path(sys.argv[2])
+engine = sys.argv[1]
+if engine not in engines.ENGINES:
+    sys.exit(f"play_in_browser.py: no engine {engine!r}: one of {', '.join(engines.ENGINES)}")
+folder, work = Path(sys.argv[2]), Path(sys.argv[3])
 repo = Path(__file__).resolve().parent.parent.parent
 roster = {}
-for line in Path(sys.argv[3]).read_text().splitlines():
+for line in Path(sys.argv[4]).read_text().splitlines():
     name, *place = line.split()
     roster[name] = tuple(int(value) for value in place[:4])
-linux_window = Path(sys.argv[4]) if len(sys.argv) > 4 else None
-
-
-class Failure(Exception):
-    pass
+linux_window = Path(sys.argv[5]) if len(sys.argv) > 5 else None
+requests = work / f"requests-{engine}.json"
 
 
 def check(what, holds, found=""):
@@ -82,7 +84,8 @@ class Server:
 
     def __init__(self, served, port=0):
         self.process = subprocess.Popen(["/usr/bin/python3", str(repo / "tools/web/serve"), str(served), str(port)],
-                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                                        env=dict(os.environ, KOLVARO_REQUEST_LOG=str(requests)))
         ready, _, _ = select.select([self.process.stdout], [], [], 60)
         line = self.process.stdout.readline() if ready else ""
         if not line.startswith("http://127.0.0.1:"):
@@ -101,20 +104,40 @@ class Server:
                 self.process.wait()
 
 
-def browser(device=None):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-                     "--no-sandbox", "--disable-gpu-sandbox", "--no-first-run", "--disable-extensions",
-                     "--autoplay-policy=user-gesture-required", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync", "--disable-quic"):
-        options.add_argument(argument)
-    if device:
-        options.add_experimental_option("mobileEmulation", {"deviceMetrics": device})
-    else:
-        options.add_argument("--window-size=900,700")
-        options.add_argument("--force-device-scale-factor=1")
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+def requests_so_far():
+    return len(requests.read_text().splitlines()) if requests.exists() else 0
+
+
+def downloads(since):
+    """What the server has sent whole since its `since`th request, by path (each
+    path's count of 200s): first the page's own, then from the worker's
+    registration (its script's first request) on, the worker's."""
+    page, worker = {}, {}
+    counts = page
+    if requests.exists():
+        for line in requests.read_text().splitlines()[since:]:
+            entry = json.loads(line)
+            if entry["path"] == "/kolvaro-worker.js":
+                counts = worker
+            if entry["status"] == 200:
+                counts[entry["path"]] = counts.get(entry["path"], 0) + 1
+    return page, worker
+
+
+def check_downloads(since):
+    page, worker = downloads(since)
+    own = ("/kolvaro.html", "/qtloader.js", "/kolvaro.js", "/kolvaro.wasm")
+    check("the page downloads each of its files once, before the worker is registered",
+          all(page.get(name) == 1 for name in own) and all(count == 1 for count in page.values()), page)
+    again = {name: count for name, count in worker.items() if name in page}
+    check("the worker downloads each file at most once, and none the page has (it revalidates them)",
+          all(count == 1 for count in worker.values()) and not again, worker)
+
+
+def check_clean(driver, how, offline_url=None):
+    problems = driver.problems(offline_url)
+    check(f"{how}: no error, no warning, no unhandled rejection, no policy violation in {engine}",
+          not problems, problems)
 
 
 class Page:
@@ -124,10 +147,7 @@ class Page:
         self.shots = 0
 
     def script(self, code, *arguments):
-        return self.driver.execute_script(code, *arguments)
-
-    def canvas(self):
-        return self.driver.find_element(By.ID, "kolvaro-window")
+        return self.driver.script(code, *arguments)
 
     def rect(self):
         return self.script("const r = document.getElementById('kolvaro-window').getBoundingClientRect();"
@@ -136,25 +156,38 @@ class Page:
     def shot(self, label):
         self.shots += 1
         path = work / f"{self.name}-{self.shots:02}-{label}.png"
-        path.write_bytes(self.canvas().screenshot_as_png)
+        path.write_bytes(self.driver.canvas_png())
         return path
 
     def settled_frame(self, seconds, what="first complete frame"):
-        """The canvas once drawn: two shots in a row that agree, not one plain colour."""
+        """The canvas once drawn: two shots in a row that agree, not one plain colour.
+        Its first shot once shown must already be the game's: the page keeps its
+        loading line until the game has drawn."""
         previous = [None]
 
         def settled():
             visible = self.script("const c = document.getElementById('kolvaro-window');"
                                   "return c !== null && c.style.visibility === 'visible';")
             if not visible:
+                seen[0] = "the canvas never shown: the game never said it had drawn"
                 return None
             path = self.shot("frame")
+            colours = magick("convert", str(path), "-format", "%k", "info:").stdout.strip()
+            drawn = colours.isdigit() and int(colours) > 16
+            if previous[0] is None:
+                loading = self.script("return getComputedStyle(document.getElementById('kolvaro-message')).display;")
+                check(f"{self.name}: the canvas shows only once the game has drawn in it, the loading line gone",
+                      drawn and loading == "none", f"{colours} colours, the loading line's display {loading}")
             same = previous[0] is not None and path.read_bytes() == previous[0].read_bytes()
             previous[0] = path
-            colours = magick("convert", str(path), "-format", "%k", "info:").stdout.strip()
-            return path if same and colours.isdigit() and int(colours) > 16 else None
+            seen[0] = f"last shown {path.name}, {colours} colours"
+            return path if same and drawn else None
 
-        return wait_for(f"the {self.name} page's {what}", settled, seconds)
+        seen = [""]
+        try:
+            return wait_for(f"the {self.name} page's {what}", settled, seconds)
+        except Failure as failure:
+            raise Failure(f"{failure}: {seen[0]}")
 
     def design_point(self, element):
         """Where the middle of a roster element is in the page, in CSS pixels."""
@@ -163,11 +196,9 @@ class Page:
         scale = css_width / DESIGN[0]
         return round(x0 + (left + width / 2) * scale), round(y0 + (top + height / 2) * scale)
 
-    def press(self, element, pointer=interaction.POINTER_MOUSE):
+    def press(self, element, touch=False):
         x, y = self.design_point(element)
-        builder = ActionBuilder(self.driver, mouse=PointerInput(pointer, "player"))
-        builder.pointer_action.move_to_location(x, y).pointer_down().pause(0.05).pointer_up()
-        builder.perform()
+        self.driver.pointer(x, y, touch=touch)
 
     def watch_notices(self):
         self.script("window.kolvaroNotices = 0;"
@@ -185,17 +216,27 @@ class Page:
         return self.script("return window.kolvaroAlerts || 0;")
 
     def kept(self):
-        """The worker's caches and how many files the one of them holds, once the worker is active."""
-        return self.driver.execute_async_script("""
-            const done = arguments[arguments.length - 1];
-            (async () => {
+        """The worker's caches and how many files the one of them holds, once the worker is active
+        and the caches are only its own. (WebKitGTK may leave a page that a worker's activation
+        reloaded with its worker "activating" for good, though the worker serves it.)"""
+        kept = self.driver.promise("""
               const registration = await navigator.serviceWorker.getRegistration();
-              if (!registration || !registration.active || registration.active.state !== "activated")
-                return done(null);
+              const active = registration && registration.active;
               const names = await caches.keys();
+              if (!active || !(active.state === "activated" || active.state === "activating" && names.length === 1))
+                return {failed: registration ? `the active worker ${registration.active && registration.active.state}`
+                    + `, installing ${registration.installing && registration.installing.state}`
+                    + `, waiting ${registration.waiting && registration.waiting.state}` : "no registration"};
               const files = names.length ? (await (await caches.open(names[0])).keys()).length : 0;
-              done({names: names, files: files});
-            })().catch(() => done(null));""")
+              return {names: names, files: files};""")
+        self.last_kept = kept
+        return kept if kept and "failed" not in kept else None
+
+    def wait_kept(self, what):
+        try:
+            return wait_for(what, self.kept, LOAD_SECONDS)
+        except Failure as failure:
+            raise Failure(f"{failure}: last found {getattr(self, 'last_kept', None)}")
 
     def after(self, action, what):
         """Runs `action`, then waits for the notice the game gives when its operation has run."""
@@ -236,10 +277,7 @@ def end_game(page, how=""):
 
 def check_installable(driver, page):
     """The page as an app: its manifest, its icons, and Chromium's own verdict."""
-    kept = wait_for("the worker to keep the build after the first visit", page.kept, LOAD_SECONDS)
-    check("the worker keeps the build's files in one cache of its own",
-          len(kept["names"]) == 1 and kept["names"][0].startswith("kolvaro-") and kept["files"] >= 8, kept)
-    manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
+    manifest = driver.cdp("Page.getAppManifest", {})
     check("the page links its manifest, which reads without errors",
           manifest.get("url", "").endswith("/kolvaro.webmanifest") and not manifest.get("errors"), manifest)
     data = json.loads(manifest["data"])
@@ -260,19 +298,19 @@ def check_installable(driver, page):
           corner)
     check("the page's colour behind the status bar is the purple", page.script(
         "const m = document.querySelector('meta[name=theme-color]'); return m ? m.content : '';") == "#400040")
-    errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}).get("installabilityErrors")
+    errors = driver.cdp("Page.getInstallabilityErrors", {}).get("installabilityErrors")
     check("Chromium finds the page installable", errors == [], errors)
 
 
 def play_on_a_desktop():
-    driver = browser()
-    driver.set_script_timeout(60)
+    driver = engines.start(engine)
     try:
         page = Page(driver, "desktop")
+        since = requests_so_far()
         started = time.monotonic()
         driver.get(url)
         first = page.settled_frame(LOAD_SECONDS)
-        print(f"first complete frame after {time.monotonic() - started:.1f} s", flush=True)
+        print(f"first complete frame after {time.monotonic() - started:.1f} s in {engine}", flush=True)
         # The browser fetches the app's manifest and icons when it pleases; the game fetches nothing.
         game_fetches = ("return performance.getEntriesByType('resource').filter((e) =>"
                         "  !e.name.endsWith('/kolvaro.webmanifest') && !e.name.includes('/icons/')).length;")
@@ -310,7 +348,7 @@ def play_on_a_desktop():
         # The focus stays on Hra after its click.
         seen_multiple = bool(multiples)
         for key, name in ((Keys.SPACE, "Space"), (Keys.ENTER, "Enter")):
-            _, more = draw(page, lambda: webdriver.ActionChains(driver).send_keys(key).perform(), f"{name} on Hra")
+            _, more = draw(page, lambda: driver.key(key), f"{name} on Hra")
             seen_multiple = seen_multiple or bool(more)
         for _ in range(80):
             if seen_multiple:
@@ -322,12 +360,22 @@ def play_on_a_desktop():
         show_about(page)
 
         check("nothing fetched after the page loaded", page.script(game_fetches) == loaded)
-        check_installable(driver, page)
+        kept = page.wait_kept("the worker to keep the build after the first visit")
+        check("the worker keeps the build's files in one cache of its own",
+              len(kept["names"]) == 1 and kept["names"][0].startswith("kolvaro-") and kept["files"] >= 8, kept)
+        order = page.script("return window.kolvaroOrder || null;")
+        if order is not None:
+            check("the worker registered only once the game's first frame was drawn",
+                  order == ["drawn", "register"], order)
+        check_downloads(since)
+        if engine == "chromium":
+            check_installable(driver, page)
         check("nothing stored but the worker's cache: no cookies, no local or session storage, no databases",
-              driver.execute_async_script("""
-                  const done = arguments[arguments.length - 1];
-                  indexedDB.databases().then((databases) => done(document.cookie === "" && localStorage.length === 0
-                      && sessionStorage.length === 0 && databases.length === 0), () => done(false));"""))
+              driver.promise("""
+                  const databases = await indexedDB.databases();
+                  return document.cookie === "" && localStorage.length === 0
+                      && sessionStorage.length === 0 && databases.length === 0;""") is True)
+        check_clean(driver, "the desktop page")
 
         end_game(page)
         check("with a way to start again",
@@ -345,12 +393,13 @@ def fitted_size(viewport, ratio=2):
 
 
 def masked(picture, elements, out):
-    """The picture with the roster elements blacked out, at the picture's own scale."""
+    """The picture with the roster elements blacked out, at the picture's own scale, and the
+    screen pixel around each: at a fractional scale an element's edge shares its pixels."""
     scale = int(magick("identify", "-format", "%w", str(picture)).stdout) / DESIGN[0]
     rectangles = []
     for element in elements:
         left, top, w, h = roster[element]
-        rectangles += ["-draw", f"rectangle {int(left * scale)},{int(top * scale)} "
+        rectangles += ["-draw", f"rectangle {int(left * scale) - 1},{int(top * scale) - 1} "
                                 f"{int((left + w) * scale) + 1},{int((top + h) * scale) + 1}"]
     magick("convert", str(picture), "-fill", "black", *rectangles, str(out))
     return out
@@ -379,8 +428,7 @@ def check_fit(page, how, viewport):
 
 
 def play_on_a_phone(width, height, orientation):
-    device = {"width": width, "height": height, "pixelRatio": 2.0, "mobile": True, "touch": True}
-    driver = browser(device)
+    driver = engines.start(engine, (width, height))
     try:
         page = Page(driver, f"phone-{orientation}")
         driver.get(url)
@@ -388,7 +436,8 @@ def play_on_a_phone(width, height, orientation):
         first_frames[orientation] = frame
         x, y, css_width, css_height = page.rect()
         inner = page.script("return [innerWidth, innerHeight];")
-        check(f"{orientation}: the whole window in a {width} x {height} screen",
+        check(f"{orientation}: the viewport is the phone's", inner == [width, height], inner)
+        check(f"{orientation}: the whole window in a {inner[0]} x {inner[1]} screen",
               x >= 0 and y >= 0 and x + css_width <= inner[0] and y + css_height <= inner[1],
               (x, y, css_width, css_height, inner))
         check_fit(page, orientation, inner)
@@ -406,13 +455,15 @@ def play_on_a_phone(width, height, orientation):
             # Turned before any draw, the window must look as it does in a
             # phone held sideways from the start; turned back after a draw
             # sideways, as it did upright, but for what the draw changed.
-            turn(driver, page, height, width, "turned sideways", first_frames["landscape"])
-            draw(page, lambda: page.press("Command1", interaction.POINTER_TOUCH),
+            turn(driver, page, (height, width), "turned sideways", first_frames["landscape"])
+            draw(page, lambda: page.press("Command1", driver.touch),
                  "turned sideways: a tap on Hra at its new place")
-            turn(driver, page, width, height, "turned back upright", frame, DRAWN)
-        draw(page, lambda: page.press("Command1", interaction.POINTER_TOUCH), f"{orientation}: a tap on Hra")
-        if orientation == "portrait":
+            turn(driver, page, inner, "turned back upright", frame, DRAWN)
+        draw(page, lambda: page.press("Command1", driver.touch), f"{orientation}: a tap on Hra")
+        # A phone's own touches: Chromium's emulation of one.
+        if orientation == "portrait" and engine == "chromium":
             feel_like_an_app(driver, page)
+        check_clean(driver, f"the phone held {orientation}")
     finally:
         driver.quit()
 
@@ -420,12 +471,7 @@ def play_on_a_phone(width, height, orientation):
 def touch(page, element, *pauses):
     """Touches on an element: down, each pause held, up, and the next after a short gap."""
     x, y = page.design_point(element)
-    builder = ActionBuilder(page.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
-    for index, held in enumerate(pauses):
-        if index:
-            builder.pointer_action.pause(0.08)
-        builder.pointer_action.move_to_location(x, y).pointer_down().pause(held).pointer_up()
-    builder.perform()
+    page.driver.pointer(x, y, touch=True, holds=pauses)
 
 
 def feel_like_an_app(driver, page):
@@ -444,15 +490,13 @@ def feel_like_an_app(driver, page):
     check("and selects nothing", selected == "" and page.script("return visualViewport.scale;") == 1, selected)
 
 
-def turn(driver, page, width, height, how, like, drawn=()):
+def turn(driver, page, viewport, how, like, drawn=()):
     """The phone turned after the start: the window fitted again to the new
     viewport, drawn anew at the new scale, pixel for pixel as `like` (the
     first frame of a phone held that way), but for the `drawn` elements."""
+    width, height = viewport
     landscape = width > height
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-        "width": width, "height": height, "deviceScaleFactor": 2, "mobile": True,
-        "screenOrientation": {"type": "landscapePrimary" if landscape else "portraitPrimary",
-                              "angle": 90 if landscape else 0}})
+    driver.turn(width, height)
     wait_for(f"the page {how}", lambda: page.script("return [innerWidth, innerHeight];") == [width, height])
     if landscape:
         check(f"{how}: the height decides the fit", (height - 8) / DESIGN[1] < (width - 8) / DESIGN[0])
@@ -486,13 +530,13 @@ def second_build():
 
 
 def play_offline_then_a_new_build(server):
-    driver = browser()
-    driver.set_script_timeout(60)
+    driver = engines.start(engine)
     try:
         page = Page(driver, "offline")
         driver.get(server.url)
         page.settled_frame(LOAD_SECONDS)
-        first = wait_for("the worker to keep the build after the first visit", page.kept, LOAD_SECONDS)
+        first = page.wait_kept("the worker to keep the build after the first visit")
+        check_clean(driver, "online")
         server.stop()
         check("the server is stopped", server.process.poll() is not None)
 
@@ -503,6 +547,8 @@ def play_offline_then_a_new_build(server):
         draw(page, lambda: page.press("Command1"), "offline: a click on Hra")
         show_about(page, " (offline)")
         end_game(page, " (offline)")
+        # The page's question for a new build finds no server: the one request that may fail.
+        check_clean(driver, "offline", server.url.rsplit("/", 1)[0] + "/kolvaro-worker.js")
 
         second = Server(second_build(), server.port)
         try:
@@ -510,15 +556,15 @@ def play_offline_then_a_new_build(server):
             page.settled_frame(LOAD_SECONDS)
             check("after a new build is served, the next start runs it",
                   page.script("return document.querySelector('meta[name=kolvaro-second-build]') !== null;"))
-            kept = wait_for("the new build's worker to keep it", page.kept, LOAD_SECONDS)
+            kept = page.wait_kept("the new build's worker to keep it")
             check("the new build in a cache of its own, the old cache removed",
                   len(kept["names"]) == 1 and kept["names"] != first["names"], (first, kept))
-            program = driver.execute_async_script("""
-                const done = arguments[arguments.length - 1];
-                fetch("kolvaro.js").then((r) => r.text()).then(done, () => done(""));""")
-            check("and its files are the new build's", program.endswith("// the second build\n"))
+            program = driver.promise("""return await (await fetch("kolvaro.js")).text();""")
+            check("and its files are the new build's",
+                  isinstance(program, str) and program.endswith("// the second build\n"), str(program)[-40:])
             page.watch_notices()
             draw(page, lambda: page.press("Command1"), "the new build: a click on Hra")
+            check_clean(driver, "with a new build")
         finally:
             second.stop()
     finally:
