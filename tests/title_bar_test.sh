@@ -18,7 +18,9 @@ wait_seconds=120
 grab_screen() { import -window root -define png:exclude-chunks=date,time "$1"; }
 bar_colour='#ebebeb'   # the bar of the active window
 screen=$work/screen.png
-pixels=$(dirname "$0")/support/picture-pixels
+# What the checks read of a picture, each call bounded like the grabs.
+pixels_program=$(dirname "$0")/support/picture-pixels
+pixels() { timeout -k 5 60 "$pixels_program" "$@"; }
 
 # The screen once drawn: unchanged over grabs for a whole second, however
 # long each grab takes on a loaded machine.
@@ -36,7 +38,7 @@ settled_screen() {
 bar_rows() {
     settled_screen || return 1
     convert "$screen" -fill black +opaque "$bar_colour" -fill white -opaque "$bar_colour" "$work/mask.png"
-    "$pixels" rows "$work/mask.png" 90 >"$work/rows"
+    pixels rows "$work/mask.png" 90 >"$work/rows"
     [ -s "$work/rows" ]
 }
 # The bar on the screen, in the screen's pixels: its rows, and its ends where
@@ -51,13 +53,13 @@ find_bar() {
     bar_height=${#rows[@]}
     [ "$((bar_top + bar_height - 1))" -eq "${rows[-1]}" ] || fail "the title bar's rows are not together"
     bar_middle=$((bar_top + bar_height / 2))
-    read -r bar_left bar_right < <("$pixels" ends "$work/mask.png" "$bar_middle")
+    read -r bar_left bar_right < <(pixels ends "$work/mask.png" "$bar_middle")
 }
 # The buttons: the runs of other colours across the bar a little below their
 # top edge, right of the caption. Their middles in $button_x, one per button.
 find_buttons() {
     local row=$((bar_top + 9 * scale)) from=$(((bar_left + bar_right) / 2 + 80 * scale))
-    mapfile -t button_x < <("$pixels" runs "$work/mask.png" "$row" "$from" "$bar_right")
+    mapfile -t button_x < <(pixels runs "$work/mask.png" "$row" "$from" "$bar_right")
 }
 
 # A drag with weston's pointer, once weston has been asked to follow it:

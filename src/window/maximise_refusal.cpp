@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace kolvaro {
 
@@ -70,6 +71,11 @@ void MaximiseRefusal::refuse()
 {
     if (!m_refusing)
         return;
+    // The toolkit may have taken the compositor's grant and not yet told the
+    // window of it (it tells through its queue of the window system's events):
+    // withdrawn now, the grant would reach the window after, look like a new
+    // one and be withdrawn again. Told first, it is withdrawn once.
+    QWindowSystemInterface::flushWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
     m_refusing = false;
     if (m_window.windowState() & Qt::WindowMaximized)
         m_window.setWindowState(m_window.windowState() & ~Qt::WindowMaximized);

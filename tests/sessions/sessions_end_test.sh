@@ -40,6 +40,8 @@ if wait_until 1 "a check that blocks" flock "$work/blocked" sleep 1000 2>"$work/
 fi
 grep -q 'a check that blocks, in vain: its last check never returned' "$work/blocked.log" \
     || fail "the wait did not say that its check blocked: $(cat "$work/blocked.log")"
+grep -q '(check 1, begun [01] s before the deadline)' "$work/blocked.log" \
+    || fail "the wait did not say which check blocked, and for how long: $(cat "$work/blocked.log")"
 gone "$work/blocked" || fail "the check that blocked still runs"
 pass "a wait that runs out fails and says what it waited for, also while its check blocks"
 

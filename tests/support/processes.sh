@@ -84,14 +84,18 @@ give_up=125
 wait_until() {
     local _wait_seconds=$1 _wait_what=$2
     shift 2
-    local _wait_deadline=$(($(now_ms) + _wait_seconds * 1000)) _wait_pid _wait_status
+    local _wait_deadline=$(($(now_ms) + _wait_seconds * 1000)) _wait_pid _wait_status _wait_checks=0 _wait_began
     while :; do
+        _wait_began=$(now_ms)
+        _wait_checks=$((_wait_checks + 1))
         "$@" &
         _wait_pid=$!
         while running "$_wait_pid" && [ "$(now_ms)" -lt "$_wait_deadline" ]; do sleep 0.02; done
         if running "$_wait_pid"; then
             end_grace=1 end_processes "$_wait_pid" 2>/dev/null
-            echo "waited ${_wait_seconds} s for $_wait_what, in vain: its last check never returned" >&2
+            # A check cut off at the deadline, or one that hung: how long it ran tells.
+            echo "waited ${_wait_seconds} s for $_wait_what, in vain: its last check never returned" \
+                "(check $_wait_checks, begun $(((_wait_deadline - _wait_began + 500) / 1000)) s before the deadline)" >&2
             return 1
         fi
         _wait_status=0
@@ -102,7 +106,7 @@ wait_until() {
             return 1
         fi
         if [ "$(now_ms)" -ge "$_wait_deadline" ]; then
-            echo "waited ${_wait_seconds} s for $_wait_what, in vain" >&2
+            echo "waited ${_wait_seconds} s for $_wait_what, in vain: $_wait_checks checks, the last with status $_wait_status" >&2
             return 1
         fi
         sleep 0.05

@@ -19,9 +19,10 @@ expect() { # what expected found
 wait_for() {
     wait_until "${wait_seconds:-60}" "$*" "$@"
 }
-# The outside programs that drive and read the window, each call bounded: an X
-# server that stops answering fails the test rather than hanging it.
-for program in xdotool xprop xwininfo wmctrl import; do
+# The outside programs that drive and read the window and its pictures, each
+# call bounded: an X server that stops answering, or a picture tool that
+# hangs, fails the check rather than hanging it.
+for program in xdotool xprop xwininfo wmctrl import convert; do
     eval "$program() { timeout -k 5 60 $program \"\$@\"; }"
 done
 
