@@ -13,7 +13,8 @@ include_guard(GLOBAL)
 # Debian 12 keeps the Liberation 2 faces in a folder of their own
 # (fonts-liberation2, beside version 1 in fonts-liberation); from Debian 13
 # fonts-liberation is version 2 and fonts-liberation2 an empty package that
-# depends on it. The host's folders, also when building for the browser.
+# depends on it. The faces are the build machine's, also when cross-building
+# for Windows or the browser.
 find_path(KOLVARO_FONT_FOLDER LiberationSans-Bold.ttf
           PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation
           NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED DOC "The folder of the Liberation 2 faces")

@@ -5,7 +5,8 @@
 # What tools/debian/release-root promises of a chroot, tried on a small root
 # made here from this machine's own programs (no archive needed): a command
 # runs inside with /proc, /dev and a /tmp of its own and the checkout's copy,
-# its exit status comes back, a root without a system is refused in one line,
+# its exit status comes back, a folder it made comes back when asked for, a
+# root without a system is refused in one line,
 # and when the script is interrupted every process started inside ends and
 # no mount made for it is left on this machine.
 set -euo pipefail
@@ -29,7 +30,7 @@ trap cleanup EXIT
 root=$work/root
 mkdir -p "$root"/usr/{bin,lib,lib64} "$root"/{proc,sys,dev,tmp,run,etc}
 for link in bin lib lib64; do ln -s "usr/$link" "$root/$link"; done
-for program in sh env sleep cat grep; do
+for program in sh env sleep cat grep mkdir; do
     path=$(command -v "$program")
     cp -L "$path" "$root/usr/bin/"
     for library in $(ldd "$path" | grep -o '/[^ ]*'); do
@@ -49,6 +50,16 @@ inside=$("$script" --enter "$root" "$source" sh -c \
 ! grep -q "build folder copied" <<<"$inside" || fail "a build folder of the checkout was copied in"
 [ "$(tail -n 1 <<<"$inside")" -ge 1 ] || fail "no /proc mounted in the root: $inside"
 echo "release root: the checkout's copy, without its build folders, with a /proc of its own"
+
+# Asked for, the folder the command made in the copy comes back into the
+# checkout, in place of the checkout's own, and the command's status with it.
+status=0
+"$script" --bring-back build --enter "$root" "$source" \
+    sh -c 'mkdir -p build && echo "made inside" >build/made && exit 4' || status=$?
+[ "$status" -eq 4 ] || fail "the command exited with 4, the script with $status when bringing its folder back"
+[ "$(cat "$source/build/made" 2>/dev/null)" = "made inside" ] || fail "the folder made inside did not come back"
+[ ! -e "$source/build/left-out" ] || fail "the checkout's own folder was kept beside the one brought back"
+echo "release root: the folder made inside comes back in place of the checkout's"
 
 # The command's exit status comes back.
 status=0

@@ -182,7 +182,8 @@ NOTICES = [
     ]),
     ("Zlib (in Qt)", [
         "Licence: zlib License (Zlib)",
-        "Copyright: (C) 1995-2022 the two makers of the fixture's zlib",
+        "Copyright: (C) 1995-2022 the two makers of the fixture's zlib\n"
+        "           (C) 2024 a third maker of it",
         "Where: Qt's src/3rdparty/zlib, linked through libQt6Core.a",
         "Licence text (LICENSE):\n\nThe zlib licence, as the fixture has it.",
     ]),
