@@ -61,6 +61,16 @@ void TitleBarDecoration::paint(QPaintDevice *device)
     look.pressed = m_pressed;
     QPainter painter(device);
     paintTitleBar(painter, TitleBarLayout(surface), scale, look);
+    // Qt 6.8 can lose a changed look: painted into the buffer on screen, it is
+    // not carried into the new buffer the next frame takes, which then shows
+    // the look before (a bar left inactive when the window is activated just
+    // after its first frame). Painted once more, it lands in that buffer too.
+    // Can go once no supported Qt is 6.8.
+    if (look.active != m_paintedActive || look.pressed != m_paintedPressed) {
+        m_paintedActive = look.active;
+        m_paintedPressed = look.pressed;
+        QMetaObject::invokeMethod(this, [this] { redraw(); }, Qt::QueuedConnection);
+    }
 }
 
 bool TitleBarDecoration::handleMouse(QtWaylandClient::QWaylandInputDevice *inputDevice, const QPointF &local,
@@ -140,6 +150,11 @@ void TitleBarDecoration::setPressed(Part part)
     if (part == m_pressed)
         return;
     m_pressed = part;
+    redraw();
+}
+
+void TitleBarDecoration::redraw()
+{
     update();
     window()->requestUpdate();
 }

@@ -31,9 +31,13 @@ private:
     void release(TitleBarLayout::Part part);
     void showCursorFor(const QPointF &local, TitleBarLayout::Part part);
     void setPressed(TitleBarLayout::Part part);
+    void redraw();
 
     TitleBarLayout::Part m_pressed = TitleBarLayout::Part::None;
     Qt::CursorShape m_cursor = Qt::ArrowCursor;
+    // The look last painted.
+    bool m_paintedActive = false;
+    TitleBarLayout::Part m_paintedPressed = TitleBarLayout::Part::None;
 };
 
 } // namespace kolvaro

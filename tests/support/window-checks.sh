@@ -27,12 +27,16 @@ for program in xdotool xprop xwininfo wmctrl import convert; do
 done
 
 # The programs a test starts, ended by their process ids when it ends, and
-# its scratch folder $work, removed.
+# its scratch folder $work, removed: on a failure first copied to
+# $KEEP_FAILED_WORK if set, to see the last screen the checks read.
 work=$(mktemp -d)
 started=()
 end_started() {
     local status=$?
     end_processes "${started[@]}"
+    if [ "$status" -ne 0 ] && [ -n "${KEEP_FAILED_WORK:-}" ]; then
+        mkdir -p "$KEEP_FAILED_WORK" && cp -r "$work/." "$KEEP_FAILED_WORK/" || true
+    fi
     rm -rf "$work"
     exit "$status"
 }
