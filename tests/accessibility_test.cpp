@@ -147,6 +147,16 @@ void PrintTo(const View &view, std::ostream *out)
 
 class WhatIsInView : public ScreenReader, public ::testing::WithParamInterface<View>
 {
+protected:
+    void bringUp()
+    {
+        if (!GetParam().numbers.empty()) {
+            random.scriptNumbers(GetParam().numbers);
+            click(Element::PlayButton);
+        }
+        if (GetParam().about)
+            click(Element::AboutButton);
+    }
 };
 
 // Only what a sighted player sees is showing: nothing behind the task in
@@ -176,6 +186,13 @@ TEST_P(WhatIsInView, ShowsOnlyWhatTheEyeSees)
     EXPECT_EQ(inViewNow, view.inView);
     for (Element always : {Element::TitleGraphic, Element::SevenFigure, Element::NumberBox1, Element::PlayButton})
         EXPECT_TRUE(inView(always)) << elementName(always);
+}
+
+// "Konec" ends the game: a reader is told nothing more, whatever is in view.
+TEST_P(WhatIsInView, NothingToTellAtTheEnd)
+{
+    bringUp();
+    EXPECT_EQ(clickOutcome(window, Element::EndButton).toStdString(), "");
 }
 
 const std::vector<Element> rulesPanel{Element::RulesBackdrop, Element::RulesHeading, Element::RulesTextTop, Element::RulesTextBottom};

@@ -24,6 +24,10 @@ bool isIn(Element element, const auto &group)
 
 QString clickOutcome(const MainWindow &window, Element button)
 {
+    // "Konec" ends the game: what is in view is no news, and a reader would
+    // still be saying it over the window's close.
+    if (button != Element::PlayButton && button != Element::AboutButton)
+        return {};
     QStringList said;
     if (button == Element::PlayButton) {
         QStringList numbers;

@@ -11,7 +11,8 @@ namespace kolvaro {
 class MainWindow;
 
 // What a screen reader says after a click on `button`: after a draw the three
-// numbers and the words of the task in front, after "i" the about text.
+// numbers and the words of the task in front, after "i" the about text,
+// after "Konec" nothing.
 QString clickOutcome(const MainWindow &window, Element button);
 
 } // namespace kolvaro
