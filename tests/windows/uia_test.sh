@@ -109,22 +109,22 @@ check_tree() {
 }
 numbers_at() { awk -F'\t' -v l="$1" '$1 == "child" && $2 == l && $4 == 50020 { print $9 }' "$work/uia"; }
 mapfile -t always < <(in_panel -)
-rules=$(in_panel rules) about_panel=$(in_panel about)
+mapfile -t rules < <(in_panel rules)
+mapfile -t about_panel < <(in_panel about)
 about_words=$(roster_by | awk -F'\t' '$8 == "about" && $9 != "" { print $9 }' | paste -sd ' ')
 
-check_tree start "${always[@]}" $rules
+check_tree start "${always[@]}" "${rules[@]}"
 echo "start: the numbers read $(numbers_at start | paste -sd ' ')"
 for draw in draw1 draw2 draw3; do
     mapfile -t numbers < <(numbers_at "$draw")
-    [ ${#numbers[@]} -eq 3 ] && [[ "${numbers[*]}" =~ ^[0-9]+\ [0-9]+\ [0-9]+$ ]] \
-        || fail "$draw: three numbers in the boxes, not '${numbers[*]}'"
+    [[ "${numbers[*]}" =~ ^[0-9]+\ [0-9]+\ [0-9]+$ ]] || fail "$draw: three numbers in the boxes, not '${numbers[*]}'"
     echo "$draw: the numbers read ${numbers[*]}"
     # The task of the highest number that has one lies in front.
     task=
     for n in $(printf '%s\n' "${numbers[@]}" | sort -n); do
         [ -z "$(in_panel "task-$n")" ] || task=$(in_panel "task-$n")
     done
-    if [ -n "$task" ]; then check_tree "$draw" "${always[@]}" "$task"; else check_tree "$draw" "${always[@]}" $rules; fi
+    if [ -n "$task" ]; then check_tree "$draw" "${always[@]}" "$task"; else check_tree "$draw" "${always[@]}" "${rules[@]}"; fi
     words="${numbers[0]}, ${numbers[1]}, ${numbers[2]}."
     [ -z "$task" ] || words+=" $(said_of "$task")"
     heard_line=$((heard_line + 1))
@@ -135,7 +135,7 @@ for button in "$end" "$about"; do
         "$work/uia" || fail "Tab brings the focus to the button $button: $(grep ^focus "$work/uia" | paste -sd ' ')"
     pass "Tab brings the focus to $button"
 done
-check_tree about "${always[@]}" $about_panel
+check_tree about "${always[@]}" "${about_panel[@]}"
 expect "about: the notification's words" "$about_words" "$(sed -n 4p "$work/heard")"
 # "Konec" ends the game: nothing is left to tell.
 expect "what a click on $end announces" "" "$(sed -n '5,$p' "$work/heard")"
