@@ -162,6 +162,7 @@ public:
             result = m_automation->CreateTreeWalker(all.Get(), &m_walker);
         if (FAILED(result))
             fail("a tree walker: " + hresult(result));
+        // Wine 10's desktop element has no children for a walker to find it among.
         const HWND handle = FindWindowW(nullptr, L"Kolvaro");
         if (!handle)
             fail("no window Kolvaro");
