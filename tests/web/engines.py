@@ -34,6 +34,7 @@ from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
 from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
+from selenium.webdriver.webkitgtk.service import Service as WebKitService
 
 AS_ROOT = os.geteuid() == 0
 ENGINES = ("chromium", "firefox", "webkit")
@@ -193,7 +194,7 @@ class WebKit(SeleniumEngine):
         saved = os.environ.get("GDK_SCALE")
         os.environ["GDK_SCALE"] = "2" if phone else "1"
         try:
-            self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+            self.driver = webdriver.WebKitGTK(service=WebKitService("/usr/bin/WebKitWebDriver"), options=options)
         except BaseException:
             shutil.rmtree(self.data, ignore_errors=True)
             raise

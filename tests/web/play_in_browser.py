@@ -33,6 +33,10 @@ import engines
 from engines import Failure
 
 DESIGN = (550, 376)
+# The toolkit's screen is the page's element kolvaro-window; the window's
+# canvas is inside it, in the screen's shadow root.
+WINDOW_CANVAS = ("document.getElementById('kolvaro-window').firstElementChild"
+                 ".shadowRoot.querySelector('.qt-window canvas')")
 BACKGROUND = "rgb(64, 0, 64)"
 LOAD_SECONDS = 180  # WebAssembly compiled on a loaded machine
 STEP_SECONDS = 20
@@ -416,7 +420,7 @@ def check_fit(page, how, viewport):
 
     def fitted():
         _, _, css_width, css_height = page.rect()
-        pixels = page.script("const c = document.getElementById('kolvaro-window'); return [c.width, c.height];")
+        pixels = page.script(f"const c = {WINDOW_CANVAS}; return c ? [c.width, c.height] : null;")
         return (css_width, css_height) == expected and pixels == [2 * expected[0], 2 * expected[1]]
 
     wait_for(f"the canvas fitted to the {viewport[0]} x {viewport[1]} viewport, {how}", fitted)
