@@ -217,6 +217,23 @@ class WebKit(SeleniumEngine):
     def turn(self, width, height):
         self.size(width, height)
 
+    def canvas_png(self):
+        """The page's shot cut to the window's place: WebKitGTK's shot of an element takes in what
+        its children draw outside it (the toolkit's hidden reader button, a pixel past the window)."""
+        x, y, width, height, inner = self.script(
+            "const r = document.getElementById('kolvaro-window').getBoundingClientRect();"
+            "return [r.left, r.top, r.width, r.height, innerWidth];")
+        with tempfile.TemporaryDirectory(prefix="kolvaro-shot-") as folder:
+            page = Path(folder) / "page.png"
+            page.write_bytes(self.page_png())
+            ratio = int(subprocess.run(["identify", "-format", "%w", str(page)], capture_output=True,
+                                       text=True, check=True).stdout) / inner
+            box = f"{round(width * ratio)}x{round(height * ratio)}+{round(x * ratio)}+{round(y * ratio)}"
+            # No date in the picture: two shots of the same frame are the same bytes.
+            return subprocess.run(["convert", str(page), "-crop", box, "+repage", "-define",
+                                   "png:exclude-chunks=date,time", "png:-"],
+                                  capture_output=True, check=True).stdout
+
     def pointer(self, x, y, touch=False, holds=(0.05,), gap=0.08):
         """A tap as a click that then leaves the window: a finger leaves no pointer over a button."""
         super().pointer(x, y, False, holds, gap)
