@@ -25,6 +25,7 @@ import shutil
 import socket
 import subprocess
 import tempfile
+import time
 from pathlib import Path
 
 from selenium import webdriver
@@ -32,6 +33,7 @@ from selenium.webdriver.chrome.service import Service as ChromeService
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
 from selenium.webdriver.webkitgtk.service import Service as WebKitService
@@ -216,6 +218,17 @@ class WebKit(SeleniumEngine):
 
     def turn(self, width, height):
         self.size(width, height)
+
+    def script(self, code, *arguments):
+        """WebKitWebDriver answers a script run while the page is being replaced (a navigation, the
+        worker's reload) with an error instead of a value: asked again, a few times, once it is there."""
+        for attempt in range(20):
+            try:
+                return super().script(code, *arguments)
+            except WebDriverException as error:
+                if "Could not parse script result" not in str(error) or attempt == 19:
+                    raise
+                time.sleep(0.25)
 
     def canvas_png(self):
         """The page's shot cut to the window's place: WebKitGTK's shot of an element takes in what
