@@ -138,6 +138,25 @@ def check_downloads(since):
           all(count == 1 for count in worker.values()) and not again, worker)
 
 
+def check_policy_reported(driver, page):
+    """The page's policy holds and a violation is not missed: an inline script of the page's making
+    that the policy does not name neither runs nor goes unreported, in the engine's console where a
+    driver reads one (Chromium, Firefox), and as the page's own event in every engine."""
+    before = list(driver.problems())
+    page.script("const script = document.createElement('script');"
+                "script.textContent = 'window.kolvaroOutsider = true;'; document.body.append(script);")
+    try:
+        reported = wait_for("the engine to report the inline script the policy forbids", lambda: (
+            lambda new: new if any(p.startswith("policy:") for p in new)
+            and (engine == "webkit" or any(not p.startswith("policy:") for p in new)) else None)(
+            [problem for problem in driver.problems() if problem not in before]))
+    except Failure as failure:
+        raise Failure(f"{failure}: found {[p for p in driver.problems() if p not in before]}")
+    check(f"the policy stops an inline script it does not name, and {engine} reports it"
+          f"{'' if engine == 'webkit' else ' in its console'}",
+          page.script("return window.kolvaroOutsider === undefined;"), reported)
+
+
 def check_clean(driver, how, offline_url=None):
     problems = driver.problems(offline_url)
     check(f"{how}: no error, no warning, no unhandled rejection, no policy violation in {engine}",
@@ -384,6 +403,7 @@ def play_on_a_desktop():
         end_game(page)
         check("with a way to start again",
               page.script("return document.querySelector('#kolvaro-message a') !== null;"))
+        check_policy_reported(driver, page)
     finally:
         driver.quit()
 
