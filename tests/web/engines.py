@@ -25,6 +25,7 @@ import shutil
 import socket
 import subprocess
 import tempfile
+import time
 from pathlib import Path
 
 from selenium import webdriver
@@ -32,8 +33,10 @@ from selenium.webdriver.chrome.service import Service as ChromeService
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
+from selenium.webdriver.webkitgtk.service import Service as WebKitService
 
 AS_ROOT = os.geteuid() == 0
 ENGINES = ("chromium", "firefox", "webkit")
@@ -193,7 +196,7 @@ class WebKit(SeleniumEngine):
         saved = os.environ.get("GDK_SCALE")
         os.environ["GDK_SCALE"] = "2" if phone else "1"
         try:
-            self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+            self.driver = webdriver.WebKitGTK(service=WebKitService("/usr/bin/WebKitWebDriver"), options=options)
         except BaseException:
             shutil.rmtree(self.data, ignore_errors=True)
             raise
@@ -215,6 +218,34 @@ class WebKit(SeleniumEngine):
 
     def turn(self, width, height):
         self.size(width, height)
+
+    def script(self, code, *arguments):
+        """WebKitWebDriver answers a script run while the page is being replaced (a navigation, the
+        worker's reload) with an error instead of a value: asked again, a few times, once it is there."""
+        for attempt in range(20):
+            try:
+                return super().script(code, *arguments)
+            except WebDriverException as error:
+                if "Could not parse script result" not in str(error) or attempt == 19:
+                    raise
+                time.sleep(0.25)
+
+    def canvas_png(self):
+        """The page's shot cut to the window's place: WebKitGTK's shot of an element takes in what
+        its children draw outside it (the toolkit's hidden reader button, a pixel past the window)."""
+        x, y, width, height, inner = self.script(
+            "const r = document.getElementById('kolvaro-window').getBoundingClientRect();"
+            "return [r.left, r.top, r.width, r.height, innerWidth];")
+        with tempfile.TemporaryDirectory(prefix="kolvaro-shot-") as folder:
+            page = Path(folder) / "page.png"
+            page.write_bytes(self.page_png())
+            ratio = int(subprocess.run(["identify", "-format", "%w", str(page)], capture_output=True,
+                                       text=True, check=True).stdout) / inner
+            box = f"{round(width * ratio)}x{round(height * ratio)}+{round(x * ratio)}+{round(y * ratio)}"
+            # No date in the picture: two shots of the same frame are the same bytes.
+            return subprocess.run(["convert", str(page), "-crop", box, "+repage", "-define",
+                                   "png:exclude-chunks=date,time", "png:-"],
+                                  capture_output=True, check=True).stdout
 
     def pointer(self, x, y, touch=False, holds=(0.05,), gap=0.08):
         """A tap as a click that then leaves the window: a finger leaves no pointer over a button."""

@@ -33,6 +33,10 @@ import engines
 from engines import Failure
 
 DESIGN = (550, 376)
+# The toolkit's screen is the page's element kolvaro-window; the window's
+# canvas is inside it, in the screen's shadow root.
+WINDOW_CANVAS = ("document.getElementById('kolvaro-window').firstElementChild"
+                 ".shadowRoot.querySelector('.qt-window canvas')")
 BACKGROUND = "rgb(64, 0, 64)"
 LOAD_SECONDS = 180  # WebAssembly compiled on a loaded machine
 STEP_SECONDS = 20
@@ -132,6 +136,25 @@ def check_downloads(since):
     again = {name: count for name, count in worker.items() if name in page}
     check("the worker downloads each file at most once, and none the page has (it revalidates them)",
           all(count == 1 for count in worker.values()) and not again, worker)
+
+
+def check_policy_reported(driver, page):
+    """The page's policy holds and a violation is not missed: an inline script of the page's making
+    that the policy does not name neither runs nor goes unreported, in the engine's console where a
+    driver reads one (Chromium, Firefox), and as the page's own event in every engine."""
+    before = list(driver.problems())
+    page.script("const script = document.createElement('script');"
+                "script.textContent = 'window.kolvaroOutsider = true;'; document.body.append(script);")
+    try:
+        reported = wait_for("the engine to report the inline script the policy forbids", lambda: (
+            lambda new: new if any(p.startswith("policy:") for p in new)
+            and (engine == "webkit" or any(not p.startswith("policy:") for p in new)) else None)(
+            [problem for problem in driver.problems() if problem not in before]))
+    except Failure as failure:
+        raise Failure(f"{failure}: found {[p for p in driver.problems() if p not in before]}")
+    check(f"the policy stops an inline script it does not name, and {engine} reports it"
+          f"{'' if engine == 'webkit' else ' in its console'}",
+          page.script("return window.kolvaroOutsider === undefined;"), reported)
 
 
 def check_clean(driver, how, offline_url=None):
@@ -380,6 +403,116 @@ def play_on_a_desktop():
         end_game(page)
         check("with a way to start again",
               page.script("return document.querySelector('#kolvaro-message a') !== null;"))
+        check_policy_reported(driver, page)
+    finally:
+        driver.quit()
+
+
+class Reader:
+    """What a screen reader gets from the page, read and pressed through the accessibility tree
+    Chromium builds from it (the DevTools protocol), not through the page's scripts."""
+
+    def __init__(self, driver):
+        self.driver = driver
+        driver.cdp("Accessibility.enable", {})
+        driver.cdp("DOM.enable", {})
+
+    def nodes(self):
+        return [node for node in self.driver.cdp("Accessibility.getFullAXTree", {})["nodes"]
+                if not node.get("ignored")]
+
+    @staticmethod
+    def value(node, key):
+        return (node.get(key) or {}).get("value")
+
+    def find(self, role, name):
+        found = [node for node in self.nodes() if self.value(node, "role") == role
+                 and (self.value(node, "name") or "").strip() == name]
+        return found[0] if found else None
+
+    def summary(self):
+        return [(self.value(node, "role"), self.value(node, "name"), self.value(node, "value"),
+                 self.place(node) if "backendDOMNodeId" in node else None)
+                for node in self.nodes() if self.value(node, "role") not in ("none", "generic", "InlineTextBox")]
+
+    def press(self, node):
+        """As a reader's press: the element behind the tree's node is clicked."""
+        remote = self.driver.cdp("DOM.resolveNode", {"backendNodeId": node["backendDOMNodeId"]})["object"]
+        self.driver.cdp("Runtime.callFunctionOn", {"objectId": remote["objectId"],
+                                                   "functionDeclaration": "function () { this.click(); }"})
+
+    def boxes(self):
+        """The number boxes' texts as the tree gives them, each found at its box's place in the window
+        (the roster's top left: a text area's frame makes it larger than the box)."""
+        texts = []
+        for box in ("Label1", "Label2", "Label3"):
+            left, top, _, _ = roster[box]
+            found = [node for node in self.nodes() if self.value(node, "role") == "textbox"
+                     and self.place(node)[:2] == (left, top)]
+            texts.append((self.value(found[0], "value") or self.value(found[0], "name")) if found else None)
+        return texts
+
+    def place(self, node):
+        """The node's element's place in the window, in the design's pixels (the desktop page's scale is 1)."""
+        remote = self.driver.cdp("DOM.resolveNode", {"backendNodeId": node["backendDOMNodeId"]})["object"]
+        found = self.driver.cdp("Runtime.callFunctionOn", {
+            "objectId": remote["objectId"], "returnByValue": True, "functionDeclaration": """function () {
+                const r = this.getBoundingClientRect();
+                const w = document.getElementById('kolvaro-window').getBoundingClientRect();
+                return [r.left - w.left, r.top - w.top, r.width, r.height].map(Math.round); }"""})
+        return tuple(found["result"].get("value") or ())
+
+    def announced(self):
+        """The text of the page's polite live region, as the tree holds it."""
+        nodes = {node["nodeId"]: node for node in self.nodes()}
+        for node in nodes.values():
+            live = {prop["name"]: prop["value"].get("value") for prop in node.get("properties", [])}
+            if live.get("live") == "polite" and live.get("atomic") is not True:
+                return "".join(self.value(nodes[child], "name") or "" for child in node.get("childIds", [])
+                               if child in nodes and self.value(nodes[child], "role") == "StaticText")
+        return None
+
+
+def play_with_a_reader():
+    """A blind player's game: the buttons found by role and name, pressed through the tree,
+    the numbers read from it, and each press's outcome announced in the page's live region."""
+    driver = engines.start(engine)
+    try:
+        page = Page(driver, "reader")
+        driver.get(url)
+        page.settled_frame(LOAD_SECONDS)
+        reader = Reader(driver)
+        # The toolkit mirrors its window's controls once a reader asks for them, with a button of its own.
+        enable = wait_for("the toolkit's button that turns its screen reader support on",
+                          lambda: reader.find("button", "Enable Screen Reader"))
+        reader.press(enable)
+        # The button lettered i is named as on the desktop.
+        buttons = {name: wait_for(f"the button {name} in the accessibility tree",
+                                  lambda name=name: reader.find("button", name)) for name in ("Hra", "Konec", "O hře")}
+        check("a reader finds the buttons Hra, Konec and i (O hře), by role and name", all(buttons.values()),
+              reader.summary())
+        page.watch_notices()
+        said = page.after(lambda: reader.press(buttons["Hra"]), "the announcement after Hra pressed through the tree")
+        try:
+            numbers = wait_for("the three number boxes read from the tree", lambda: (
+                lambda found: found if all(found) else None)(reader.boxes()))
+        except Failure as failure:
+            raise Failure(f"{failure}: the tree holds {reader.summary()}, the boxes {reader.boxes()}")
+        check("Hra pressed through the tree draws: the three boxes read as numbers",
+              all(text.strip().isdigit() for text in numbers), (numbers, reader.summary()))
+        expected = ", ".join(text.strip() for text in numbers) + "."
+        check("the draw announced with the desktop's words, the three numbers first", said.startswith(expected),
+              (said, expected))
+        check("the announcement is what the tree's live region holds",
+              wait_for("the live region's text in the tree", lambda: reader.announced() == said or None), reader.announced())
+        said = page.after(lambda: reader.press(buttons["O hře"]), "the announcement after i pressed through the tree")
+        check("i pressed through the tree announces the about panel", said and not said[0].isdigit(), said)
+        check_clean(driver, "the page read by a reader")
+        reader.press(buttons["Konec"])
+        wait_for("the window to go after Konec pressed through the tree",
+                 lambda: page.script("return document.getElementById('kolvaro-window') === null;"))
+        check("Konec pressed through the tree ends the game",
+              "Hra skončila" in page.script("return document.getElementById('kolvaro-message').innerText;"))
     finally:
         driver.quit()
 
@@ -416,7 +549,7 @@ def check_fit(page, how, viewport):
 
     def fitted():
         _, _, css_width, css_height = page.rect()
-        pixels = page.script("const c = document.getElementById('kolvaro-window'); return [c.width, c.height];")
+        pixels = page.script(f"const c = {WINDOW_CANVAS}; return c ? [c.width, c.height] : null;")
         return (css_width, css_height) == expected and pixels == [2 * expected[0], 2 * expected[1]]
 
     wait_for(f"the canvas fitted to the {viewport[0]} x {viewport[1]} viewport, {how}", fitted)
@@ -576,6 +709,8 @@ try:
     server = Server(folder)
     url = server.url
     play_on_a_desktop()
+    if engine == "chromium":
+        play_with_a_reader()
     play_on_a_phone(667, 375, "landscape")  # first: its first frame is what the portrait phone turned shows
     play_on_a_phone(375, 667, "portrait")
     play_offline_then_a_new_build(server)
