@@ -3,13 +3,14 @@
 // page_fitting_test.js PAGE
 // How the browser page fits the game's window to its viewport, read from the
 // page itself (PAGE, packaging/web/kolvaro.html.in): its scripts run under
-// node with a stand-in for the browser and for Qt's loader, and the canvas's
-// size and the scale the page hands the toolkit are compared with the tables.
+// node with a stand-in for the browser and for Qt's loader, and the size of
+// the toolkit's screen (the element the window is drawn in) and the scale the
+// page hands the toolkit are compared with the tables.
 // At load: wide viewports, phones held either way, a window too low for the
 // game, the rounding to whole CSS pixels that must never make the window
 // overflow, and the smallest scale the toolkit paints at. Later: the viewport
 // changing while the game loads, while it runs (the toolkit told of the
-// canvas's new size before it is handed the scale) and after it has ended.
+// screen's new size before it is handed the scale) and after it has ended.
 "use strict";
 const fs = require("fs");
 const vm = require("vm");
@@ -90,9 +91,10 @@ async function load(viewport, ratio) {
   const listeners = {};
   const calls = [];
   let handed = null;
-  let running = false;
+  let started = null;
   const documentElement = { clientWidth: viewport[0], clientHeight: viewport[1] };
   const game = {
+    qtResizeContainerElement: (screen) => calls.push(["canvas resized", size(screen)]),
     kolvaroSetScale: (scale) => calls.push(["scale", scale]),
   };
   const browser = {
@@ -111,13 +113,10 @@ async function load(viewport, ratio) {
       // The page adds Qt's loader as a script of its own: here it has loaded at once.
       body: { append(script) { if (script.onload) script.onload(); } },
     },
-    QtLoader: (config) => {
-      handed = config;
-      return {
-        loadEmscriptenModule() {},
-        module: () => (running ? game : undefined),
-        resizeCanvasElement: (canvas) => calls.push(["canvas resized", size(canvas)]),
-      };
+    // Qt's loader: the game's instance comes once the game has started.
+    qtLoad: (config) => {
+      handed = config.qt;
+      return new Promise((resolve) => { started = resolve; });
     },
     console,
   };
@@ -128,14 +127,17 @@ async function load(viewport, ratio) {
   await new Promise((resolve) => setImmediate(resolve));
   if (!handed)
     throw new Error("the page never handed its settings to the toolkit's loader");
-  const canvas = (handed.canvasElements || [])[0];
-  if (!canvas)
-    throw new Error("the page handed the loader no canvas");
+  const screen = (handed.containerElements || [])[0];
+  if (!screen)
+    throw new Error("the page handed the loader no element to draw the window in");
   return {
-    canvas: () => size(canvas),
+    canvas: () => size(screen),
     scale: () => (handed.environment || {}).QT_SCALE_FACTOR || null,
     calls,
-    start() { running = true; handed.showCanvas(); },
+    async start() {
+      started(game);
+      await new Promise((resolve) => setImmediate(resolve));
+    },
     end() { browser.dispatchEvent({ type: "kolvaro-ended" }); },
     change(to, type) {
       browser.innerWidth = documentElement.clientWidth = to[0];
@@ -189,7 +191,7 @@ async function main() {
       const page = await load(test.load, test.ratio);
       for (const step of test.steps) {
         if (step.start) {
-          page.start();
+          await page.start();
           continue;
         }
         if (step.end) {
