@@ -11,11 +11,11 @@ Firefox and WebKitGTK the one they publish on the accessibility bus, which
 needs screen_reader/reader-session.
 The folder is served from 127.0.0.1 by tools/web/serve, started and stopped
 here (the page must start with the server gone); ROSTER the window's
-elements, one a line (name left top width height), as print_roster prints
-them; the Linux game's window at start, if given, is what the page's first
-frame must show. Every wait has a bound and fails saying what it waited for.
-In every engine the page must download each file once, and log no error, no
-warning and no unhandled rejection. Prints one line per check; exits 1 at the
+elements, one a line (name left top width height, then what a reader is
+told of it), as print_roster prints them; the Linux game's window at start,
+if given, is what the page's first frame must show. Every wait has a bound
+and fails saying what it waited for. In every engine the page must download
+each file once, and log no error, no warning and no unhandled rejection. Prints one line per check; exits 1 at the
 first that fails.
 """
 
@@ -50,9 +50,15 @@ if engine not in engines.ENGINES:
 folder, work = Path(sys.argv[2]), Path(sys.argv[3])
 repo = Path(__file__).resolve().parent.parent.parent
 roster = {}
+# What a reader is told of each element, as the desktop tells it (print_roster): its place in a
+# reader's order, its panel and its words.
+told_of = {}
 for line in Path(sys.argv[4]).read_text().splitlines():
     name, *place = line.split()
     roster[name] = tuple(int(value) for value in place[:4])
+    fields = line.split(" ", 8)
+    if len(fields) == 9:
+        told_of[name] = (int(fields[6]), fields[7], fields[8].strip())
 linux_window = Path(sys.argv[5]) if len(sys.argv) > 5 else None
 # Only the blind player's game, with a screen reader on the session's accessibility bus
 # (screen_reader/reader-session) in the engines in a window.
@@ -492,6 +498,11 @@ class Reader:
         pass
 
 
+def task_words(multiple):
+    """The desktop's words for the task of a multiple of seven."""
+    return next(words for _, panel, words in told_of.values() if panel == f"task-{multiple}")
+
+
 def reader_for(driver):
     """The tree a screen reader reads: Chromium's through the DevTools protocol; Firefox's and
     WebKitGTK's as they publish it on the accessibility bus (atspi_reader.py)."""
@@ -539,6 +550,10 @@ def play_with_a_reader():
         expected = ", ".join(text.strip() for text in numbers) + "."
         check("the draw announced with the desktop's words, the three numbers first", said.startswith(expected),
               (said, expected))
+        drawn_tasks = [task_words(int(text)) for text in numbers if int(text) > 0 and int(text) % 7 == 0]
+        check("then the task in front, if the draw brought one, in the desktop's words",
+              said[len(expected):] in ([" " + words for words in drawn_tasks] if drawn_tasks else [""]),
+              (said, drawn_tasks))
         check("the announcement is what the tree's live region holds",
               wait_for("the live region's text in the tree", lambda: reader.announced() == said or None), reader.announced())
         if reader.told(since) is not None:
@@ -554,7 +569,10 @@ def play_with_a_reader():
             check(f"a reader is told the boxes' numbers{' and the announcement' if 'live' in told else ''}"
                   " by the tree's text-changed events", True)
         said = page.after(lambda: reader.press(buttons["O hře"]), "the announcement after i pressed through the tree")
-        check("i pressed through the tree announces the about panel", said and not said[0].isdigit(), said)
+        about = " ".join(words for _, panel, words in sorted(told_of.values()) if panel == "about" and words)
+        check("i pressed through the tree announces the about panel in the desktop's words, then the task in "
+              "front, if any", about and said.startswith(about) and said[len(about):] in
+              [""] + [" " + task_words(multiple) for multiple in range(7, 50, 7)], (said, about))
         check("and the tree's live region holds it",
               wait_for("the live region's text in the tree", lambda: reader.announced() == said or None),
               reader.announced())
