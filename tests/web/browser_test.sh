@@ -13,6 +13,9 @@ set -euo pipefail
 engine=$1 web=$2 linux_game=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 wait_seconds=60
+# A blind player's game alone (KOLVARO_PLAY=reader, play_in_browser.py) is one start of the page.
+play_seconds=1500
+[ "${KOLVARO_PLAY:-}" != reader ] || play_seconds=400
 . "$here/../support/window-checks.sh"
 
 reference=()
@@ -27,7 +30,7 @@ roster_place Command1 >/dev/null # the roster, written to $work/roster
 # the page must also start with the server gone.
 start /usr/bin/python3 -u "$here/play_in_browser.py" "$engine" "$web" "$work" "$roster" "${reference[@]}"
 player=$started_pid
-wait_until 1500 "the player in the browser to finish" ended "$player" || fail "the page in $engine, in time"
+wait_until "$play_seconds" "the player in the browser to finish" ended "$player" || fail "the page in $engine, in time"
 status=0
 wait "$player" || status=$?
 if [ "$status" -ne 0 ]; then

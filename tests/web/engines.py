@@ -178,6 +178,10 @@ class Chromium(SeleniumEngine):
 
 class WebKit(SeleniumEngine):
     name = "webkit"
+    accessible_name = "webkit-browser"  # its application's name on the accessibility bus
+    # WebKitGTK 2.54 sends a reader no event as a live region's text changes (the boxes' changes
+    # it sends): a reader there reads the announcement from the tree.
+    live_region_events = False
     touch = True  # as clicks: WebKitGTK's driver has mouse and keyboard only
 
     def __init__(self, phone=None):
@@ -277,6 +281,8 @@ class Firefox:
     order, the log's entries gathered as they come."""
 
     name = "firefox"
+    accessible_name = "Firefox"
+    live_region_events = True
     touch = True
     binary = "/usr/bin/firefox-esr"
 

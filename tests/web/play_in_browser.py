@@ -5,14 +5,17 @@
     play_in_browser.py ENGINE BUILD_WEB_FOLDER WORK_FOLDER ROSTER [LINUX_WINDOW_PNG]
 
 ENGINE is chromium, firefox or webkit (engines.py: how each is driven; the
-two in a window need an X display, support/x-session).
+two in a window need an X display, support/x-session). With KOLVARO_PLAY=reader
+it plays only a blind player's game, through the accessibility tree: in
+Firefox and WebKitGTK the one they publish on the accessibility bus, which
+needs screen_reader/reader-session.
 The folder is served from 127.0.0.1 by tools/web/serve, started and stopped
 here (the page must start with the server gone); ROSTER the window's
-elements, one a line (name left top width height), as print_roster prints
-them; the Linux game's window at start, if given, is what the page's first
-frame must show. Every wait has a bound and fails saying what it waited for.
-In every engine the page must download each file once, and log no error, no
-warning and no unhandled rejection. Prints one line per check; exits 1 at the
+elements, one a line (name left top width height, then what a reader is
+told of it), as print_roster prints them; the Linux game's window at start,
+if given, is what the page's first frame must show. Every wait has a bound
+and fails saying what it waited for. In every engine the page must download
+each file once, and log no error, no warning and no unhandled rejection. Prints one line per check; exits 1 at the
 first that fails.
 """
 
@@ -47,10 +50,19 @@ if engine not in engines.ENGINES:
 folder, work = Path(sys.argv[2]), Path(sys.argv[3])
 repo = Path(__file__).resolve().parent.parent.parent
 roster = {}
+# What a reader is told of each element, as the desktop tells it (print_roster): its place in a
+# reader's order, its panel and its words.
+told_of = {}
 for line in Path(sys.argv[4]).read_text().splitlines():
     name, *place = line.split()
     roster[name] = tuple(int(value) for value in place[:4])
+    fields = line.split(" ", 8)
+    if len(fields) == 9:
+        told_of[name] = (int(fields[6]), fields[7], fields[8].strip())
 linux_window = Path(sys.argv[5]) if len(sys.argv) > 5 else None
+# Only the blind player's game, with a screen reader on the session's accessibility bus
+# (screen_reader/reader-session) in the engines in a window.
+reader_only = os.environ.get("KOLVARO_PLAY") == "reader"
 requests = work / f"requests-{engine}.json"
 
 
@@ -430,6 +442,9 @@ class Reader:
                  and (self.value(node, "name") or "").strip() == name]
         return found[0] if found else None
 
+    def button(self, name):
+        return self.find("button", name)
+
     def summary(self):
         return [(self.value(node, "role"), self.value(node, "name"), self.value(node, "value"),
                  self.place(node) if "backendDOMNodeId" in node else None)
@@ -472,26 +487,58 @@ class Reader:
                                if child in nodes and self.value(nodes[child], "role") == "StaticText")
         return None
 
+    def mark(self):
+        return None
+
+    def told(self, since):
+        """What the tree's events told a reader: none read here, the DevTools protocol gives the tree."""
+        return None
+
+    def quit(self):
+        pass
+
+
+def task_words(multiple):
+    """The desktop's words for the task of a multiple of seven."""
+    return next(words for _, panel, words in told_of.values() if panel == f"task-{multiple}")
+
+
+def reader_for(driver):
+    """The tree a screen reader reads: Chromium's through the DevTools protocol; Firefox's and
+    WebKitGTK's as they publish it on the accessibility bus (atspi_reader.py)."""
+    if engine == "chromium":
+        return Reader(driver)
+    import atspi_reader
+    return atspi_reader.AtspiReader(driver.accessible_name, "Kolvaro", driver.live_region_events)
+
 
 def play_with_a_reader():
     """A blind player's game: the buttons found by role and name, pressed through the tree,
     the numbers read from it, and each press's outcome announced in the page's live region."""
+    if engine != "chromium":
+        import atspi_reader
+        atspi_reader.screen_reader_on()
     driver = engines.start(engine)
+    reader = None
     try:
         page = Page(driver, "reader")
         driver.get(url)
         page.settled_frame(LOAD_SECONDS)
-        reader = Reader(driver)
+        reader = reader_for(driver)
         # The toolkit mirrors its window's controls once a reader asks for them, with a button of its own.
-        enable = wait_for("the toolkit's button that turns its screen reader support on",
-                          lambda: reader.find("button", "Enable Screen Reader"))
+        try:
+            enable = wait_for("the toolkit's button that turns its screen reader support on",
+                              lambda: reader.button("Enable Screen Reader"))
+        except Failure as failure:
+            raise Failure(f"{failure}: the tree holds {reader.summary()}")
         reader.press(enable)
         # The button lettered i is named as on the desktop.
         buttons = {name: wait_for(f"the button {name} in the accessibility tree",
-                                  lambda name=name: reader.find("button", name)) for name in ("Hra", "Konec", "O hře")}
+                                  lambda name=name: reader.button(name)) for name in ("Hra", "Konec", "O hře")}
         check("a reader finds the buttons Hra, Konec and i (O hře), by role and name", all(buttons.values()),
               reader.summary())
         page.watch_notices()
+        since = reader.mark()
         said = page.after(lambda: reader.press(buttons["Hra"]), "the announcement after Hra pressed through the tree")
         try:
             numbers = wait_for("the three number boxes read from the tree", lambda: (
@@ -503,10 +550,32 @@ def play_with_a_reader():
         expected = ", ".join(text.strip() for text in numbers) + "."
         check("the draw announced with the desktop's words, the three numbers first", said.startswith(expected),
               (said, expected))
+        drawn_tasks = [task_words(int(text)) for text in numbers if int(text) > 0 and int(text) % 7 == 0]
+        check("then the task in front, if the draw brought one, in the desktop's words",
+              said[len(expected):] in ([" " + words for words in drawn_tasks] if drawn_tasks else [""]),
+              (said, drawn_tasks))
         check("the announcement is what the tree's live region holds",
               wait_for("the live region's text in the tree", lambda: reader.announced() == said or None), reader.announced())
+        if reader.told(since) is not None:
+            told = {box: text.strip() for box, text in zip(("Label1", "Label2", "Label3"), numbers)}
+            if "live" in reader.told(since):
+                told["live"] = said
+            try:
+                wait_for("the tree's text-changed events to tell the boxes' numbers and the announcement",
+                         lambda: all(text in reader.told(since).get(source, "") if source == "live"
+                                     else reader.told(since).get(source) == text for source, text in told.items()))
+            except Failure as failure:
+                raise Failure(f"{failure}: they told {reader.told(since)}, not {told}")
+            check(f"a reader is told the boxes' numbers{' and the announcement' if 'live' in told else ''}"
+                  " by the tree's text-changed events", True)
         said = page.after(lambda: reader.press(buttons["O hře"]), "the announcement after i pressed through the tree")
-        check("i pressed through the tree announces the about panel", said and not said[0].isdigit(), said)
+        about = " ".join(words for _, panel, words in sorted(told_of.values()) if panel == "about" and words)
+        check("i pressed through the tree announces the about panel in the desktop's words, then the task in "
+              "front, if any", about and said.startswith(about) and said[len(about):] in
+              [""] + [" " + task_words(multiple) for multiple in range(7, 50, 7)], (said, about))
+        check("and the tree's live region holds it",
+              wait_for("the live region's text in the tree", lambda: reader.announced() == said or None),
+              reader.announced())
         check_clean(driver, "the page read by a reader")
         reader.press(buttons["Konec"])
         wait_for("the window to go after Konec pressed through the tree",
@@ -514,6 +583,8 @@ def play_with_a_reader():
         check("Konec pressed through the tree ends the game",
               "Hra skončila" in page.script("return document.getElementById('kolvaro-message').innerText;"))
     finally:
+        if reader is not None:
+            reader.quit()
         driver.quit()
 
 
@@ -708,12 +779,15 @@ server = None
 try:
     server = Server(folder)
     url = server.url
-    play_on_a_desktop()
-    if engine == "chromium":
+    if reader_only:
         play_with_a_reader()
-    play_on_a_phone(667, 375, "landscape")  # first: its first frame is what the portrait phone turned shows
-    play_on_a_phone(375, 667, "portrait")
-    play_offline_then_a_new_build(server)
+    else:
+        play_on_a_desktop()
+        if engine == "chromium":
+            play_with_a_reader()
+        play_on_a_phone(667, 375, "landscape")  # first: its first frame is what the portrait phone turned shows
+        play_on_a_phone(375, 667, "portrait")
+        play_offline_then_a_new_build(server)
 except Failure as failure:
     print(f"FAIL: {failure}", file=sys.stderr, flush=True)
     sys.exit(1)
