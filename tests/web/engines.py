@@ -199,6 +199,11 @@ class WebKit(SeleniumEngine):
         # A phone's screen: two screen pixels to the CSS pixel, as GTK scales a window.
         saved = os.environ.get("GDK_SCALE")
         os.environ["GDK_SCALE"] = "2" if phone else "1"
+        # WebKitGTK 2.54.5's GPU painting, on Mesa's software GL here, now and then fails to compile
+        # one of Skia's own shaders ("integer is too large: 0") and ends the page's process, in a
+        # third of the runs: its pages are painted on the processor, as on a machine without GL.
+        # Can go with a WebKitGTK whose Skia compiles that shader every time.
+        os.environ["WEBKIT_SKIA_ENABLE_CPU_RENDERING"] = "1"
         try:
             self.driver = webdriver.WebKitGTK(service=WebKitService("/usr/bin/WebKitWebDriver"), options=options)
         except BaseException:
