@@ -3,7 +3,6 @@
 #include "accessible_window.h"
 
 #include "main_window.h"
-#include "reading_order.h"
 #include "roster.h"
 
 namespace kolvaro {

@@ -4,7 +4,6 @@
 
 #include "in_view.h"
 #include "main_window.h"
-#include "reading_order.h"
 #include "roster.h"
 
 #include <QStringList>

@@ -45,8 +45,14 @@ MainWindow::MainWindow(PictureLibrary &pictures, QWidget *parent)
         widget->setVisible(design->shownAtStart);
     }
 
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(element(tabOrder[i - 1]), element(tabOrder[i]));
+    QWidget *focusBefore = nullptr;
+    for (Element next : readingOrder) {
+        if (designOf(next).kind != Kind::Button)
+            continue;
+        if (focusBefore)
+            setTabOrder(focusBefore, element(next));
+        focusBefore = element(next);
+    }
 
     watchScale(*this);
 }
