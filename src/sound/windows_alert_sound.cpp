@@ -2,19 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop_alert_sound.h"
 
-#include <windows.h>
+#include <QApplication>
 
 namespace kolvaro {
 
 namespace {
 
-// Windows' default alert, the sound the user picked as "Default Beep".
-// MessageBeep queues it and returns; where no sound can be played it beeps
-// the speaker itself, so the caller's fallback is never needed.
+// Windows' default alert, the sound the user picked as "Default Beep": the
+// toolkit's bell is MessageBeep(MB_OK), which queues it and returns, and
+// where no sound can be played beeps the speaker itself, so the caller's
+// fallback is never needed.
 class WindowsAlertSound final : public AlertSound
 {
 public:
-    void sound() override { MessageBeep(MB_OK); }
+    void sound() override { QApplication::beep(); }
 };
 
 } // namespace
