@@ -57,10 +57,4 @@ void messageWindowManager(xcb_connection_t *connection, xcb_window_t window, xcb
                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window, type, data);
 }
 
-void messageWindow(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t type,
-                   const uint32_t (&data)[5])
-{
-    sendMessage(connection, window, XCB_EVENT_MASK_NO_EVENT, window, type, data);
-}
-
 } // namespace kolvaro::x11

@@ -31,9 +31,4 @@ bool holds(const xcb_get_property_reply_t *property, uint32_t value);
 void messageWindowManager(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t type,
                           const uint32_t (&data)[5]);
 
-// Sends `window`'s own program a message about it, as the window manager
-// sends WM_PROTOCOLS messages (WM_DELETE_WINDOW: the close button).
-void messageWindow(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t type,
-                   const uint32_t (&data)[5]);
-
 } // namespace kolvaro::x11
