@@ -4,21 +4,16 @@
 
 #include "accessible_elements.h"
 #include "application_identity.h"
-#include "desktop_alert_sound.h"
 #include "draw_numbers.h"
 #include "main_window.h"
-#include "page_notice.h"
 #include "picture_library.h"
-#include "program_end.h"
+#include "platform.h"
 #include "pseudo_random_source.h"
 #include "seed_random.h"
 #include "show_about.h"
 #include "startup_guard.h"
-#include "title_bar.h"
 #include "version_record.h"
 #include "window_frame.h"
-#include "window_manager.h"
-#include "window_system.h"
 
 #include <QApplication>
 
@@ -73,7 +68,7 @@ int runGame(char *programPath)
 int runGame(char *programPath, PictureLibrary pictures)
 {
     StartupGuard guard;
-    if (!guard.displayNamed())
+    if (!displayToOpen())
         return 1;
 
     // The game takes no command line: the toolkit sees the program's name only.
@@ -82,7 +77,7 @@ int runGame(char *programPath, PictureLibrary pictures)
     stayReachableForScreenReaders();
     QApplication app(argc, argv);
     guard.toolkitStarted();
-    enterWindowSystem();
+    workAroundLateFrameCallbacks();
     chooseOwnTitleBar();
     QApplication::setApplicationName(QStringLiteral("Kolvaro"));
     QApplication::setApplicationVersion(QString::fromLatin1(gameVersion()));
@@ -108,7 +103,7 @@ int runGame(char *programPath, PictureLibrary pictures)
     showCentred(*window);
     const int status = QApplication::exec();
     window.reset();
-    leaveWindowSystem();
+    workAroundHangAtDisconnect();
     return status;
 }
 

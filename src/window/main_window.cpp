@@ -3,13 +3,11 @@
 #include "main_window.h"
 
 #include "element_factory.h"
-#include "least_size.h"
 #include "maximise_refusal.h"
 #include "picture_library.h"
+#include "platform.h"
 #include "scale_watch.h"
 #include "screen_pixels.h"
-#include "window_frame.h"
-#include "window_manager.h"
 
 #include <QAbstractButton>
 #include <QLabel>

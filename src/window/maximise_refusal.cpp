@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "maximise_refusal.h"
 
+#include "platform.h"
+
 #include <QEvent>
 #include <QWidget>
 #include <qpa/qwindowsysteminterface.h>

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_frame.h"
 
+#include "platform.h"
+
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>

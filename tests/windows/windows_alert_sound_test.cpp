@@ -4,7 +4,7 @@
 // plays it, queued, so a draw with three sevens is never held up, and the
 // fallback handed in is never needed: the alert does not even keep it.
 
-#include "desktop_alert_sound.h"
+#include "platform.h"
 
 #include <QApplication>
 

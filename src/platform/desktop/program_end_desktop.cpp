@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "program_end.h"
+#include "platform.h"
 
 #include <QCoreApplication>
 

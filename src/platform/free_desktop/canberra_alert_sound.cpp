@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "canberra_alert_sound.h"
 
-#include "desktop_alert_sound.h"
+#include "platform.h"
 
 #include <canberra.h>
 #include <dlfcn.h>

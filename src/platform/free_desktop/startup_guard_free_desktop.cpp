@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "startup_guard.h"
+#include "platform.h"
 
 #include <QtGlobal>
 
@@ -10,7 +10,7 @@ namespace kolvaro {
 
 // X11 and Wayland: the display is named in the environment, or the toolkit
 // aborts when it finds none.
-bool StartupGuard::displayNamed() const
+bool displayToOpen()
 {
     const bool named = qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
         || !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");

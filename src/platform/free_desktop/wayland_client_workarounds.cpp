@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window_system.h"
+#include "platform.h"
 
 #include <QGuiApplication>
 #include <qpa/qplatformnativeinterface.h>
@@ -28,7 +28,7 @@ bool onWayland()
 // Without the timeout, the window is never counted hidden for that. Set in the
 // game's own environment, which it passes to no program, before the window
 // is made, when the client reads it.
-void enterWindowSystem()
+void workAroundLateFrameCallbacks()
 {
     if (onWayland() && !qEnvironmentVariableIsSet("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT"))
         qputenv("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT", "0");
@@ -42,7 +42,7 @@ void enterWindowSystem()
 // (on a loaded machine, where the event thread is late to run). A round trip
 // to the compositor ends only once every prepared read is done, and after it
 // the main thread prepares none, handling no more events.
-void leaveWindowSystem()
+void workAroundHangAtDisconnect()
 {
     if (!onWayland())
         return;

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2027 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "least_size.h"
+#include "platform.h"
 
 namespace kolvaro {
 

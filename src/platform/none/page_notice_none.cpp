@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "page_notice.h"
+#include "platform.h"
 
 namespace kolvaro {
 

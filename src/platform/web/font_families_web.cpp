@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "font_families.h"
+#include "platform.h"
+#include "roster.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "desktop_alert_sound.h"
+#include "platform.h"
 
 #include <QApplication>
 
