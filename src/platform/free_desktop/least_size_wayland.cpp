@@ -20,7 +20,8 @@ namespace {
 // Qt 6.8 on it takes any. A resize of the native window below its minimum is
 // answered here with one to the size bounded by it, and goes no further: the
 // widget sees only the answer. On X11 the window manager holds the window to
-// its hints, and this does not act.
+// its hints, and this does not act. Needed from Qt 6.8 on, for as long as
+// its Wayland client lets a window be smaller than its minimum.
 class LeastSize : public QObject
 {
 public:

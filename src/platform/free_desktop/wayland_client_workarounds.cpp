@@ -27,7 +27,10 @@ bool onWayland()
 // with a protocol error (on a loaded machine, where the callback is late).
 // Without the timeout, the window is never counted hidden for that. Set in the
 // game's own environment, which it passes to no program, before the window
-// is made, when the client reads it.
+// is made, when the client reads it. Seen with Qt 6.4.2 (Debian 12); kept
+// with Qt 6.8, whose client still has the timeout. Can go once no Qt the game
+// builds with counts a late window hidden: RealWindow.OnWayland and
+// RealWindow.EndsOnWaylandWithItsThreadsLate pass without it.
 void workAroundLateFrameCallbacks()
 {
     if (onWayland() && !qEnvironmentVariableIsSet("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT"))
@@ -41,7 +44,10 @@ void workAroundLateFrameCallbacks()
 // toolkit never returns from closing the connection, and the game never ends
 // (on a loaded machine, where the event thread is late to run). A round trip
 // to the compositor ends only once every prepared read is done, and after it
-// the main thread prepares none, handling no more events.
+// the main thread prepares none, handling no more events. Seen with Qt 6.4.2
+// (Debian 12); RealWindow.EndsOnWaylandWithItsThreadsLate makes the threads
+// late. Can go once that test passes without it on every Qt the game builds
+// with.
 void workAroundHangAtDisconnect()
 {
     if (!onWayland())

@@ -15,8 +15,9 @@ namespace kolvaro {
 // right. A drag within a few pixels of the window's edge resizes it.
 //
 // The frame casts no shadow outside the window, where a drag could resize it
-// as the desktop's own windows do: Qt 6.4 grows a window with such margins by
-// their size each time it leaves the maximised state.
+// as the desktop's own windows do: Qt 6.4's Wayland client grows a window
+// with such margins by their size each time it leaves the maximised state.
+// A shadow can come once no Qt the game builds with is 6.4 (Debian 12).
 struct TitleBarLayout
 {
     static constexpr int resizeReach = 4;
