@@ -8,10 +8,8 @@
 // away in a third of a second. It is only scheduled, so the call returns at
 // once. A browser that has not yet allowed the page to play sound (before the
 // player's first gesture) keeps the audio context suspended: the bell is then
-// silent, and the draw goes on all the same. The page counts the alerts
-// asked of it (window.kolvaroAlerts), sounded or not.
+// silent, and the draw goes on all the same.
 EM_JS(void, kolvaro_ring_page_bell, (), {
-    window.kolvaroAlerts = (window.kolvaroAlerts || 0) + 1;
     try {
         const Context = window.AudioContext || window.webkitAudioContext;
         if (!Context)
