@@ -40,8 +40,8 @@ std::unique_ptr<MainWindow> makeGameWindow(PictureLibrary &pictures)
     installAccessibleElements();
     auto window = std::make_unique<MainWindow>(pictures);
     makeReadable(*window);
-    noticeClicksInPage(*window);
-    tellPageWhenFirstDrawn(*window);
+    whereGiven(runParts.noticeClicksInPage, *window);
+    whereGiven(runParts.tellPageWhenFirstDrawn, *window);
     return window;
 }
 
@@ -57,7 +57,7 @@ void showCentred(MainWindow &window)
     placeCentred(window);
     window.show();
     window.element(Element::PlayButton)->setFocus();
-    takeActivationNow();
+    whereGiven(windowParts.takeActivationNow);
 }
 
 int runGame(char *programPath)
@@ -68,7 +68,7 @@ int runGame(char *programPath)
 int runGame(char *programPath, PictureLibrary pictures)
 {
     StartupGuard guard;
-    if (!displayToOpen())
+    if (runParts.displayToOpen && !runParts.displayToOpen())
         return 1;
 
     // The game takes no command line: the toolkit sees the program's name only.
@@ -77,8 +77,8 @@ int runGame(char *programPath, PictureLibrary pictures)
     stayReachableForScreenReaders();
     QApplication app(argc, argv);
     guard.toolkitStarted();
-    workAroundLateFrameCallbacks();
-    chooseOwnTitleBar();
+    whereGiven(runParts.workAroundLateFrameCallbacks);
+    whereGiven(runParts.chooseOwnTitleBar);
     QApplication::setApplicationName(QStringLiteral("Kolvaro"));
     QApplication::setApplicationVersion(QString::fromLatin1(gameVersion()));
     // Docks and Wayland compositors find the name and icon through the desktop entry.
@@ -93,7 +93,7 @@ int runGame(char *programPath, PictureLibrary pictures)
     }
 
     // The title bar's caption in the about button's font, which the window loads anyway.
-    setTitleBarFont(window->element(Element::AboutButton)->font());
+    whereGiven(runParts.setTitleBarFont, window->element(Element::AboutButton)->font());
 
     PseudoRandomSource random;
     const auto alert = makeDesktopAlertSound([] { QApplication::beep(); });
@@ -103,7 +103,7 @@ int runGame(char *programPath, PictureLibrary pictures)
     showCentred(*window);
     const int status = QApplication::exec();
     window.reset();
-    workAroundHangAtDisconnect();
+    whereGiven(runParts.workAroundHangAtDisconnect);
     return status;
 }
 

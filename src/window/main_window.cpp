@@ -22,16 +22,16 @@ MainWindow::MainWindow(PictureLibrary &pictures, QWidget *parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QString::fromUtf8(windowDesign.caption));
-    giveFrameIcon(*this, pictures.encoded(windowDesign.icon));
+    whereGiven(windowParts.giveFrameIcon, *this, pictures.encoded(windowDesign.icon));
     m_backgroundImage = pictures.image(windowDesign.backgroundPicture);
     resize(windowDesign.clientWidth, windowDesign.clientHeight);
     // Larger shows the background colour beyond the design; smaller would cut
     // the design off, and maximised would only show more of that colour.
     setMinimumSize(windowDesign.clientWidth, windowDesign.clientHeight);
-    keepLeastSize(*this);
+    whereGiven(windowParts.keepLeastSize, *this);
     new MaximiseRefusal(*this);
     // Asked now, the window manager answers while the pictures are decoded.
-    prepareFrame(*this);
+    whereGiven(windowParts.prepareFrame, *this);
 
     // Made back to front, so that each element lies in front of those made
     // before it. Each is known as its element before it is named: Qt makes an

@@ -16,7 +16,7 @@ MaximiseRefusal::MaximiseRefusal(QWidget &window)
 {
     window.installEventFilter(this);
     watchNativeWindow();
-    refuseNativeMaximise(window);
+    whereGiven(windowParts.refuseNativeMaximise, window);
 }
 
 bool MaximiseRefusal::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2027 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform.h"
+#include "free_desktop_parts.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace kolvaro {
+namespace kolvaro::free_desktop {
 
 namespace {
 
@@ -75,4 +75,4 @@ void keepLeastSize(QWidget &window)
         new LeastSize(window);
 }
 
-} // namespace kolvaro
+} // namespace kolvaro::free_desktop

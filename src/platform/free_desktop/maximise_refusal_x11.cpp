@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform.h"
+#include "free_desktop_parts.h"
 
 #include "x11_properties.h"
 
@@ -10,7 +10,7 @@
 
 #include <QtGui/qguiapplication_platform.h>
 
-namespace kolvaro {
+namespace kolvaro::free_desktop {
 
 namespace {
 
@@ -73,4 +73,4 @@ void refuseNativeMaximise(QWidget &window)
         new HalfMaximiseRefusal(window, connection);
 }
 
-} // namespace kolvaro
+} // namespace kolvaro::free_desktop

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform.h"
+#include "free_desktop_parts.h"
 
 #include <QtGlobal>
 
 #include <cstdio>
 
-namespace kolvaro {
+namespace kolvaro::free_desktop {
 
 // X11 and Wayland: the display is named in the environment, or the toolkit
 // aborts when it finds none.
@@ -22,4 +22,4 @@ bool displayToOpen()
     return true;
 }
 
-} // namespace kolvaro
+} // namespace kolvaro::free_desktop

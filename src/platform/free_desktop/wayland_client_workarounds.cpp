@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform.h"
+#include "free_desktop_parts.h"
 
 #include <QGuiApplication>
 #include <qpa/qplatformnativeinterface.h>
@@ -9,7 +9,7 @@
 
 struct wl_display;
 
-namespace kolvaro {
+namespace kolvaro::free_desktop {
 
 namespace {
 
@@ -64,4 +64,4 @@ void workAroundHangAtDisconnect()
     dlclose(library);
 }
 
-} // namespace kolvaro
+} // namespace kolvaro::free_desktop

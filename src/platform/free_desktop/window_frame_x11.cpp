@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform.h"
+#include "free_desktop_parts.h"
 
 #include "x11_properties.h"
 
@@ -13,7 +13,7 @@
 
 #include <optional>
 
-namespace kolvaro {
+namespace kolvaro::free_desktop {
 
 namespace {
 
@@ -97,4 +97,4 @@ QMargins expectedFrameMargins(QWidget &window)
                     qRound(native->right() / ratio), qRound(native->bottom() / ratio));
 }
 
-} // namespace kolvaro
+} // namespace kolvaro::free_desktop

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform.h"
+#include "web_parts.h"
 
 #include "click_outcome.h"
 #include "main_window.h"
@@ -25,7 +25,7 @@ EM_JS(void, kolvaro_tell_page_drawn, (), {
     requestAnimationFrame(() => requestAnimationFrame(() => window.dispatchEvent(new Event('kolvaro-drawn'))));
 });
 
-namespace kolvaro {
+namespace kolvaro::web {
 
 namespace {
 
@@ -63,4 +63,4 @@ void noticeClicksInPage(MainWindow &window)
     });
 }
 
-} // namespace kolvaro
+} // namespace kolvaro::web

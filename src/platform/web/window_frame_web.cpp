@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform.h"
+#include "web_parts.h"
 
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
 
-namespace kolvaro {
+namespace kolvaro::web {
 
 namespace {
 
@@ -40,9 +40,4 @@ void prepareFrame(QWidget &window)
     window.installEventFilter(new WholeWindowUpdates(&window));
 }
 
-QMargins expectedFrameMargins(QWidget &)
-{
-    return {};
-}
-
-} // namespace kolvaro
+} // namespace kolvaro::web

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform.h"
+#include "windows_parts.h"
 
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
-namespace kolvaro {
+namespace kolvaro::windows {
 
 void prepareFrame(QWidget &window)
 {
@@ -22,4 +22,4 @@ QMargins expectedFrameMargins(QWidget &window)
     return {};
 }
 
-} // namespace kolvaro
+} // namespace kolvaro::windows

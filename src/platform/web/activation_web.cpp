@@ -1,15 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform.h"
+#include "web_parts.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 
-namespace kolvaro {
-
-void giveFrameIcon(QWidget &, const EncodedPicture &)
-{
-}
+namespace kolvaro::web {
 
 // The events queued so far, the activation among them; no player's input
 // is taken before the window has been drawn.
@@ -18,4 +14,4 @@ void takeActivationNow()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-} // namespace kolvaro
+} // namespace kolvaro::web

@@ -4,9 +4,7 @@
 
 namespace kolvaro {
 
-// Here the window system holds the window to the minimum size it is told.
-void keepLeastSize(QWidget &)
-{
-}
+// macOS, untested: the toolkit starts and ends the game its own way.
+const RunParts runParts{};
 
 } // namespace kolvaro

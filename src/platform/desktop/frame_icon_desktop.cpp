@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform.h"
+#include "desktop_parts.h"
 
 #include "picture_library.h"
 
@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-namespace kolvaro {
+namespace kolvaro::desktop {
 
 void giveFrameIcon(QWidget &window, const EncodedPicture &icon)
 {
@@ -16,9 +16,4 @@ void giveFrameIcon(QWidget &window, const EncodedPicture &icon)
     window.setWindowIcon(QIcon(QPixmap::fromImage(icon.decode())));
 }
 
-// The window manager activates the window.
-void takeActivationNow()
-{
-}
-
-} // namespace kolvaro
+} // namespace kolvaro::desktop

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform.h"
+#include "free_desktop_parts.h"
 
 #include "title_bar_plugin_names.h"
 
@@ -17,7 +17,7 @@
 #include <climits>
 #include <cstdlib>
 
-namespace kolvaro {
+namespace kolvaro::free_desktop {
 
 namespace {
 
@@ -94,4 +94,4 @@ void setTitleBarFont(const QFont &font)
     qGuiApp->setProperty(title_bar_plugin::captionFontProperty, font);
 }
 
-} // namespace kolvaro
+} // namespace kolvaro::free_desktop
