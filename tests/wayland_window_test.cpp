@@ -5,8 +5,9 @@
 // runs, its window is driven in-process, as the toolkit's own title bar and a
 // player would drive it; afterwards the compositor's protocol log says what
 // the compositor was asked for and what it answered.
-#include "run_game.h"
+#include "first_shown_window.h"
 #include "main_window.h"
+#include "run_game.h"
 
 #include <QApplication>
 #include <QFile>
@@ -188,26 +189,13 @@ void playThenEnd()
     QTest::mouseClick(shownWindow->element(Element::EndButton), Qt::LeftButton);
 }
 
-class FirstShow : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && !shownWindow)
-            if (auto *window = qobject_cast<MainWindow *>(watched)) {
-                shownWindow = window;
-                QMetaObject::invokeMethod(qApp, &playThenEnd, Qt::QueuedConnection);
-            }
-        return false;
-    }
-};
-
 void watchForTheWindow()
 {
-    qApp->installEventFilter(new FirstShow(qApp));
+    whenAWindowIsFirstShown([](QWidget &window) {
+        shownWindow = qobject_cast<MainWindow *>(&window);
+        if (shownWindow)
+            QMetaObject::invokeMethod(qApp, &playThenEnd, Qt::QueuedConnection);
+    });
 }
 
 Q_COREAPP_STARTUP_FUNCTION(watchForTheWindow)

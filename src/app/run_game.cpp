@@ -4,21 +4,16 @@
 
 #include "accessible_elements.h"
 #include "application_identity.h"
-#include "desktop_alert_sound.h"
 #include "draw_numbers.h"
 #include "main_window.h"
-#include "page_notice.h"
 #include "picture_library.h"
-#include "program_end.h"
+#include "platform.h"
 #include "pseudo_random_source.h"
 #include "seed_random.h"
 #include "show_about.h"
 #include "startup_guard.h"
-#include "title_bar.h"
 #include "version_record.h"
 #include "window_frame.h"
-#include "window_manager.h"
-#include "window_system.h"
 
 #include <QApplication>
 
@@ -45,8 +40,8 @@ std::unique_ptr<MainWindow> makeGameWindow(PictureLibrary &pictures)
     installAccessibleElements();
     auto window = std::make_unique<MainWindow>(pictures);
     makeReadable(*window);
-    noticeClicksInPage(*window);
-    tellPageWhenFirstDrawn(*window);
+    whereGiven(runParts.noticeClicksInPage, *window);
+    whereGiven(runParts.tellPageWhenFirstDrawn, *window);
     return window;
 }
 
@@ -62,7 +57,7 @@ void showCentred(MainWindow &window)
     placeCentred(window);
     window.show();
     window.element(Element::PlayButton)->setFocus();
-    takeActivationNow();
+    whereGiven(windowParts.takeActivationNow);
 }
 
 int runGame(char *programPath)
@@ -73,7 +68,7 @@ int runGame(char *programPath)
 int runGame(char *programPath, PictureLibrary pictures)
 {
     StartupGuard guard;
-    if (!guard.displayNamed())
+    if (runParts.displayToOpen && !runParts.displayToOpen())
         return 1;
 
     // The game takes no command line: the toolkit sees the program's name only.
@@ -82,8 +77,8 @@ int runGame(char *programPath, PictureLibrary pictures)
     stayReachableForScreenReaders();
     QApplication app(argc, argv);
     guard.toolkitStarted();
-    enterWindowSystem();
-    chooseOwnTitleBar();
+    whereGiven(runParts.workAroundLateFrameCallbacks);
+    whereGiven(runParts.chooseOwnTitleBar);
     QApplication::setApplicationName(QStringLiteral("Kolvaro"));
     QApplication::setApplicationVersion(QString::fromLatin1(gameVersion()));
     // Docks and Wayland compositors find the name and icon through the desktop entry.
@@ -98,7 +93,7 @@ int runGame(char *programPath, PictureLibrary pictures)
     }
 
     // The title bar's caption in the about button's font, which the window loads anyway.
-    setTitleBarFont(window->element(Element::AboutButton)->font());
+    whereGiven(runParts.setTitleBarFont, window->element(Element::AboutButton)->font());
 
     PseudoRandomSource random;
     const auto alert = makeDesktopAlertSound([] { QApplication::beep(); });
@@ -108,7 +103,7 @@ int runGame(char *programPath, PictureLibrary pictures)
     showCentred(*window);
     const int status = QApplication::exec();
     window.reset();
-    leaveWindowSystem();
+    whereGiven(runParts.workAroundHangAtDisconnect);
     return status;
 }
 

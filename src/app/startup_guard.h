@@ -16,11 +16,6 @@ public:
     StartupGuard(const StartupGuard &) = delete;
     StartupGuard &operator=(const StartupGuard &) = delete;
 
-    // False, with the reason printed, where there is no display to open.
-    // Each platform in a file of its own: startup_guard_free_desktop.cpp,
-    // startup_guard_other.cpp.
-    bool displayNamed() const;
-
     // The toolkit is up: its messages go their usual way again.
     void toolkitStarted();
 };

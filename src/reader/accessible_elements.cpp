@@ -35,8 +35,9 @@ void reportClick(MainWindow &window, Element button)
     auto *reader = dynamic_cast<AccessibleWindow *>(QAccessible::queryAccessibleInterface(&window));
     if (!reader)
         return;
-    reader->reportView();
-    if (const QString outcome = clickOutcome(window, button); !outcome.isEmpty())
+    const ElementFlags inView = elementsInView(window);
+    reader->reportView(inView);
+    if (const QString outcome = clickOutcome(window, button, inView); !outcome.isEmpty())
         reader->announce(outcome);
 }
 

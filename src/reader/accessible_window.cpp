@@ -3,7 +3,6 @@
 #include "accessible_window.h"
 
 #include "main_window.h"
-#include "reading_order.h"
 #include "roster.h"
 
 namespace kolvaro {
@@ -38,9 +37,8 @@ int AccessibleWindow::indexOfChild(const QAccessibleInterface *child) const
 // it became visible; a reader that first saw a picture out of view keeps it
 // invisible for good. So a picture coming into view gets a new accessible
 // object, which a reader asks afresh, and the window's children are renewed.
-void AccessibleWindow::reportView()
+void AccessibleWindow::reportView(const ElementFlags &inView)
 {
-    const ElementFlags inView = elementsInView(game());
     for (const ElementDesign &design : roster) {
         if (design.kind != Kind::Picture)
             continue;

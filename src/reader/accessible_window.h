@@ -23,8 +23,8 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override;
 
     // Tells readers which pictures came into view or went out of it since
-    // they were last told.
-    void reportView();
+    // they were last told; `inView` is what the player sees now.
+    void reportView(const ElementFlags &inView);
 
     // Has readers speak `text` at once, while the focus stays where it is.
     void announce(const QString &text);

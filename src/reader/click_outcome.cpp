@@ -4,7 +4,6 @@
 
 #include "in_view.h"
 #include "main_window.h"
-#include "reading_order.h"
 #include "roster.h"
 
 #include <QStringList>
@@ -22,7 +21,7 @@ bool isIn(Element element, const auto &group)
 
 } // namespace
 
-QString clickOutcome(const MainWindow &window, Element button)
+QString clickOutcome(const MainWindow &window, Element button, const ElementFlags &inView)
 {
     // "Konec" ends the game: what is in view is no news, and a reader would
     // still be saying it over the window's close.
@@ -35,12 +34,16 @@ QString clickOutcome(const MainWindow &window, Element button)
             numbers << QString::fromStdString(window.text(box));
         said << numbers.join(QStringLiteral(", ")) + QLatin1Char('.');
     }
-    const ElementFlags inView = elementsInView(window);
     for (Element element : readingOrder)
         if (flag(inView, element) && (isIn(element, taskPictures) || isIn(element, aboutPanel))
             && !designOf(element).accessibleText.empty())
             said << QString::fromUtf8(designOf(element).accessibleText);
     return said.join(QLatin1Char(' '));
+}
+
+QString clickOutcome(const MainWindow &window, Element button)
+{
+    return clickOutcome(window, button, elementsInView(window));
 }
 
 } // namespace kolvaro

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "element.h"
+#include "in_view.h"
 
 #include <QString>
 
@@ -12,7 +13,8 @@ class MainWindow;
 
 // What a screen reader says after a click on `button`: after a draw the three
 // numbers and the words of the task in front, after "i" the about text,
-// after "Konec" nothing.
+// after "Konec" nothing; `inView` is what the player sees after the click.
+QString clickOutcome(const MainWindow &window, Element button, const ElementFlags &inView);
 QString clickOutcome(const MainWindow &window, Element button);
 
 } // namespace kolvaro

@@ -3,9 +3,9 @@
 #include "element_factory.h"
 
 #include "first_show_picture.h"
-#include "font_families.h"
 #include "picture_button.h"
 #include "picture_library.h"
+#include "platform.h"
 #include "screen_pixels.h"
 
 #include <QFont>

@@ -12,6 +12,11 @@ namespace kolvaro {
 // A picture scaled for the screen when it is first shown, not at start: most
 // of the window's pictures are hidden then, and scaling them would only delay
 // the first frame. It is scaled again when the screen's pixels change size.
+// QLabel's own scaled contents would not do, with Qt 6.4.2 and 6.8.2: a
+// label moved from a screen at ratio 2 to one at 1 and back draws a picture
+// unlike the one it drew there first (nearly every pixel, by up to a third),
+// and it scales a transparent picture from the pixmap's copy of it, not from
+// the decoded picture, which gives other pixels at every ratio but 1.
 class FirstShowPicture : public QLabel
 {
     Q_OBJECT

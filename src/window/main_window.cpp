@@ -3,13 +3,11 @@
 #include "main_window.h"
 
 #include "element_factory.h"
-#include "least_size.h"
 #include "maximise_refusal.h"
 #include "picture_library.h"
+#include "platform.h"
 #include "scale_watch.h"
 #include "screen_pixels.h"
-#include "window_frame.h"
-#include "window_manager.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -24,16 +22,16 @@ MainWindow::MainWindow(PictureLibrary &pictures, QWidget *parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QString::fromUtf8(windowDesign.caption));
-    giveFrameIcon(*this, pictures.encoded(windowDesign.icon));
+    whereGiven(windowParts.giveFrameIcon, *this, pictures.encoded(windowDesign.icon));
     m_backgroundImage = pictures.image(windowDesign.backgroundPicture);
     resize(windowDesign.clientWidth, windowDesign.clientHeight);
     // Larger shows the background colour beyond the design; smaller would cut
     // the design off, and maximised would only show more of that colour.
     setMinimumSize(windowDesign.clientWidth, windowDesign.clientHeight);
-    keepLeastSize(*this);
+    whereGiven(windowParts.keepLeastSize, *this);
     new MaximiseRefusal(*this);
     // Asked now, the window manager answers while the pictures are decoded.
-    prepareFrame(*this);
+    whereGiven(windowParts.prepareFrame, *this);
 
     // Made back to front, so that each element lies in front of those made
     // before it. Each is known as its element before it is named: Qt makes an
@@ -45,8 +43,14 @@ MainWindow::MainWindow(PictureLibrary &pictures, QWidget *parent)
         widget->setVisible(design->shownAtStart);
     }
 
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(element(tabOrder[i - 1]), element(tabOrder[i]));
+    QWidget *focusBefore = nullptr;
+    for (Element next : readingOrder) {
+        if (designOf(next).kind != Kind::Button)
+            continue;
+        if (focusBefore)
+            setTabOrder(focusBefore, element(next));
+        focusBefore = element(next);
+    }
 
     watchScale(*this);
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "maximise_refusal.h"
 
+#include "platform.h"
+
 #include <QEvent>
 #include <QWidget>
 #include <qpa/qwindowsysteminterface.h>
@@ -14,7 +16,7 @@ MaximiseRefusal::MaximiseRefusal(QWidget &window)
 {
     window.installEventFilter(this);
     watchNativeWindow();
-    refuseNativeMaximise(window);
+    whereGiven(windowParts.refuseNativeMaximise, window);
 }
 
 bool MaximiseRefusal::eventFilter(QObject *watched, QEvent *event)

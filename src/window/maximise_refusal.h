@@ -38,10 +38,4 @@ private:
     bool m_refusing = false;
 };
 
-// The window system's own ways of maximising that the toolkit does not count
-// as maximised, each platform in a file of its own: maximise_refusal_x11.cpp,
-// maximise_refusal_none.cpp. Has such a state of `window` taken back at once,
-// for as long as the window lives.
-void refuseNativeMaximise(QWidget &window);
-
 } // namespace kolvaro

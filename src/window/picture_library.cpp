@@ -29,7 +29,6 @@ bool endsWhole(const QByteArray &data, const QByteArray &format)
 
 PictureError::PictureError(const QString &file, const QString &reason)
     : std::runtime_error(QStringLiteral("cannot decode the picture %1: %2").arg(file, reason).toStdString())
-    , m_file(file)
 {
 }
 

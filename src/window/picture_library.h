@@ -18,10 +18,6 @@ class PictureError : public std::runtime_error
 {
 public:
     PictureError(const QString &file, const QString &reason);
-    const QString &file() const { return m_file; }
-
-private:
-    QString m_file;
 };
 
 // A picture's bytes as they are stored: where the picture is built into the

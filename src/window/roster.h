@@ -34,11 +34,11 @@ enum class Drawing {
 
 struct ElementDesign
 {
-    Element element;
-    Kind kind;
-    int x, y, width, height;
-    bool shownAtStart;
-    std::string_view picture; // a picture's file, or a button's face
+    Element element{};
+    Kind kind{};
+    int x = 0, y = 0, width = 0, height = 0;
+    bool shownAtStart = false;
+    std::string_view picture = {}; // a picture's file, or a button's face
     Drawing drawing = Drawing::Natural;
     std::string_view caption = {};
     FontDesign font = {};
@@ -46,6 +46,7 @@ struct ElementDesign
     // What a screen reader says: a button's name where its caption does not
     // say what it does; the words that a picture shows, as its description.
     std::string_view accessibleText = {};
+    int readingPlace = 0; // where a reader comes to it: see readingOrder
 };
 
 struct WindowDesign
@@ -62,8 +63,12 @@ extern const WindowDesign windowDesign;
 // Every element of the main window, front to back.
 extern const std::array<ElementDesign, elementCount> roster;
 
-// Keyboard focus moves through these, in this order.
-inline constexpr std::array tabOrder{Element::PlayButton, Element::EndButton, Element::AboutButton};
+// The order in which a reader goes through the window, as the eye does: the
+// title, the numbers left to right, the panel (each of its layers front to
+// back, so that whichever is in front comes first), then the buttons. Taken
+// from the roster's reading places; keyboard focus moves through the buttons
+// in this order too.
+extern const std::array<Element, elementCount> readingOrder;
 
 const ElementDesign &designOf(Element element);
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_frame.h"
 
+#include "platform.h"
+
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -14,7 +16,7 @@ void placeCentred(QWidget &window)
     if (!screen)
         return;
     window.winId(); // the native window, made now with the hints its frame depends on
-    const QMargins frame = expectedFrameMargins(window);
+    const QMargins frame = windowParts.expectedFrameMargins ? windowParts.expectedFrameMargins(window) : QMargins();
     const QRect frameArea = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size().grownBy(frame),
                                                 screen->availableGeometry());
     // setGeometry() places the client area, whatever the toolkit knows of the frame by now.

@@ -4,35 +4,19 @@
 // The game exactly as main.cpp runs it, except that its pictures are read
 // from FOLDER instead of those built in, so tests can damage them. Any window
 // it shows is reported on stderr: with a bad picture there must be none.
-#include "run_game.h"
+#include "first_shown_window.h"
 #include "picture_library.h"
+#include "run_game.h"
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QWidget>
 
 #include <cstdio>
 
 namespace {
 
-class WindowWatch : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->isWindow())
-            std::fprintf(stderr, "a window was shown\n");
-        return false;
-    }
-};
-
 void watchWindows()
 {
-    qApp->installEventFilter(new WindowWatch(qApp));
+    whenAWindowIsFirstShown([](QWidget &) { std::fprintf(stderr, "a window was shown\n"); });
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 // picture's words), if any. The shell tests find the buttons and the number
 // boxes of the real window with it.
 #include "draw_numbers.h"
-#include "reading_order.h"
 #include "roster.h"
 
 #include <algorithm>

@@ -248,7 +248,18 @@ class Page:
         return self.script("return document.getElementById('kolvaro-notice').textContent;")
 
     def alerts(self):
-        return self.script("return window.kolvaroAlerts || 0;")
+        """The bells the page has started: tones of Web Audio, counted by a hook the test puts on
+        the browser's own oscillators the first time it asks."""
+        return self.script("""
+              if (window.testTonesStarted === undefined) {
+                window.testTonesStarted = 0;
+                const start = OscillatorNode.prototype.start;
+                OscillatorNode.prototype.start = function (...when) {
+                  window.testTonesStarted++;
+                  return start.apply(this, when);
+                };
+              }
+              return window.testTonesStarted;""")
 
     def kept(self):
         """The worker's caches and how many files the one of them holds, once the worker is active

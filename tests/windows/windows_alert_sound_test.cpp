@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Kolvaro team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Windows' own alert: the system plays it, queued, so a draw with three
-// sevens is never held up, and the toolkit's bell is never needed: the alert
-// does not even keep it.
+// Windows' own alert, which the toolkit's application rings: the system
+// plays it, queued, so a draw with three sevens is never held up, and the
+// fallback handed in is never needed: the alert does not even keep it.
 
-#include "desktop_alert_sound.h"
+#include "platform.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,10 @@ namespace {
 
 TEST(WindowsAlertSound, SoundsEveryAlertAndNeverKeepsTheFallback)
 {
+    int argc = 1;
+    char program[] = "windows_alert_sound_test";
+    char *argv[] = {program, nullptr};
+    const QApplication application(argc, argv);
     const auto fallbackHeld = std::make_shared<int>(0);
     const auto alert = makeDesktopAlertSound([fallbackHeld] { ++*fallbackHeld; });
     EXPECT_EQ(fallbackHeld.use_count(), 1) << "the Windows alert keeps the toolkit's bell";
