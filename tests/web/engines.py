@@ -218,12 +218,38 @@ class WebKit(SeleniumEngine):
         self.size(*(phone or (900, 700)))
 
     def size(self, width, height):
-        """The window sized so that its viewport is width x height CSS pixels."""
+        """The window sized so that its viewport is width x height CSS pixels. WebKitWebDriver
+        answers before the page has its new size, the later the busier the machine: the viewport is
+        read once it has settled, and the window grown by what its frame and bars take."""
+        wanted = [width, height]
+        deadline = time.monotonic() + 60
+        before = self.viewport_size()
         self.driver.set_window_size(width, height)
-        inner = self.script("return [innerWidth, innerHeight];")
-        if inner != [width, height]:
+        inner = self.settled_viewport(before, deadline)
+        if inner != wanted:
             outer = self.driver.get_window_size()
             self.driver.set_window_size(outer["width"] + width - inner[0], outer["height"] + height - inner[1])
+            inner = self.settled_viewport(inner, deadline)
+        if inner != wanted:
+            raise Failure(f"WebKitGTK's viewport is {inner[0]} x {inner[1]}, not the {width} x {height} asked for")
+
+    def viewport_size(self):
+        return self.script("return [innerWidth, innerHeight];")
+
+    def settled_viewport(self, before, deadline):
+        """The viewport once it has changed from `before` and held its size for half a second, or
+        held `before` for two seconds (the window had the size already)."""
+        since, last = time.monotonic(), before
+        while True:
+            time.sleep(0.1)
+            inner = self.viewport_size()
+            now = time.monotonic()
+            if inner != last:
+                since, last = now, inner
+            elif now - since >= (2.0 if inner == before else 0.5):
+                return inner
+            if now > deadline:
+                raise Failure(f"waited 60 s for WebKitGTK's viewport to settle: it is {inner[0]} x {inner[1]}")
 
     def turn(self, width, height):
         self.size(width, height)
