@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame_watch.h"
 
-#include <xcb/xtest.h>
+#include "x11_properties.h"
 
-#include <algorithm>
+#include <xcb/xtest.h>
 
 #include <poll.h>
 
@@ -24,20 +24,6 @@ template<typename Reply>
 ReplyPtr<Reply> own(Reply *reply)
 {
     return ReplyPtr<Reply>(reply, &std::free);
-}
-
-// Sends `window`'s own program a message about it, as the window manager
-// sends WM_PROTOCOLS messages (WM_DELETE_WINDOW: the close button).
-void messageWindow(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t type, const uint32_t (&data)[5])
-{
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = type;
-    std::copy(std::begin(data), std::end(data), message.data.data32);
-    xcb_send_event(connection, false, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
 }
 
 } // namespace
@@ -338,7 +324,9 @@ void FrameWatch::pause(Clock::time_point until)
 
 void FrameWatch::close(xcb_window_t window)
 {
-    messageWindow(m_connection, window, m_protocolsAtom, {m_deleteWindowAtom, XCB_CURRENT_TIME});
+    // As the window manager sends WM_PROTOCOLS messages (WM_DELETE_WINDOW: the close button).
+    kolvaro::x11::sendClientMessage(m_connection, window, XCB_EVENT_MASK_NO_EVENT, window, m_protocolsAtom,
+                                    {m_deleteWindowAtom, XCB_CURRENT_TIME});
 }
 
 bool FrameWatch::waitForGone(xcb_window_t window, Clock::time_point deadline)

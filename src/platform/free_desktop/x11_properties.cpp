@@ -30,10 +30,8 @@ bool holds(const xcb_get_property_reply_t *property, uint32_t value)
     return std::find(values, values + property->value_len, value) != values + property->value_len;
 }
 
-namespace {
-
-void sendMessage(xcb_connection_t *connection, xcb_window_t destination, uint32_t eventMask,
-                 xcb_window_t window, xcb_atom_t type, const uint32_t (&data)[5])
+void sendClientMessage(xcb_connection_t *connection, xcb_window_t destination, uint32_t eventMask,
+                       xcb_window_t window, xcb_atom_t type, const uint32_t (&data)[5])
 {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -45,16 +43,14 @@ void sendMessage(xcb_connection_t *connection, xcb_window_t destination, uint32_
     xcb_flush(connection);
 }
 
-} // namespace
-
 void messageWindowManager(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t type,
                           const uint32_t (&data)[5])
 {
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (!screen)
         return;
-    sendMessage(connection, screen->root,
-                XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window, type, data);
+    sendClientMessage(connection, screen->root,
+                      XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window, type, data);
 }
 
 } // namespace kolvaro::x11

@@ -27,6 +27,11 @@ ReplyPointer<xcb_get_property_reply_t> property(xcb_connection_t *connection, xc
 // Whether a property of 32-bit values holds `value`.
 bool holds(const xcb_get_property_reply_t *property, uint32_t value);
 
+// Sends `destination` a client message of `type` about `window`, for the
+// listeners `eventMask` names (none: the destination's own program).
+void sendClientMessage(xcb_connection_t *connection, xcb_window_t destination, uint32_t eventMask,
+                       xcb_window_t window, xcb_atom_t type, const uint32_t (&data)[5]);
+
 // Sends the root window a message for the window manager about `window`.
 void messageWindowManager(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t type,
                           const uint32_t (&data)[5]);
