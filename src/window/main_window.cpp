@@ -22,7 +22,8 @@ MainWindow::MainWindow(PictureLibrary &pictures, QWidget *parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QString::fromUtf8(windowDesign.caption));
-    whereGiven(windowParts.giveFrameIcon, *this, pictures.encoded(windowDesign.icon));
+    if (windowParts.giveFrameIcon) // only then is the icon's picture looked up
+        windowParts.giveFrameIcon(*this, pictures.encoded(windowDesign.icon));
     m_backgroundImage = pictures.image(windowDesign.backgroundPicture);
     resize(windowDesign.clientWidth, windowDesign.clientHeight);
     // Larger shows the background colour beyond the design; smaller would cut
