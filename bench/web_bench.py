@@ -29,7 +29,12 @@ pictured from outside, one screenshot after another, from the navigation on,
 and the complete frame's time is when the first picture of what the page
 settles on came back, measured from the page's own navigation start
 (performance.timeOrigin): an upper bound, as late as the pictures are apart,
-and both pages pay for the pictures alike. Prints figures; never fails a build.
+and both pages pay for the pictures alike, but for what the picture itself
+costs: the engine encodes it as PNG before it answers, the longer the richer
+it is (WebKitGTK 48 ms for the game's window, 17 ms for the bare window's
+grey or a blank page). That much of the answer's time, a settled picture's
+shot against a blank page's, measured at each visit, is not counted.
+Prints figures; never fails a build.
 """
 
 import gzip
@@ -66,6 +71,8 @@ LOAD_SECONDS = 180
 # A page has settled once it has shown no new frame for this long.
 QUIET_SECONDS = 1.0
 FRAMES = "disabled-by-default-devtools.screenshot"
+# Seconds a settled picture's shot took beyond a blank page's, for each page polled.
+picture_costs = {}
 BLANK = "data:text/html,<body style='background: white'>"
 
 
@@ -213,11 +220,23 @@ def visits(url, with_worker):
         driver.quit()
 
 
+def shot_seconds(driver, shots=5):
+    """What a picture of the page as it is takes to come back, the median of a few."""
+    taken = []
+    for _ in range(shots):
+        started = time.monotonic()
+        driver.page_png()
+        taken.append(time.monotonic() - started)
+    return statistics.median(taken)
+
+
 def polled_first_frame(driver, url):
     """Seconds from the navigation to `url` to the first picture, taken from
-    outside, of what the page settles on: an upper bound."""
+    outside, of what the page settles on: an upper bound, less what its
+    picture costs to take beyond a blank page's."""
     driver.get(BLANK)
     time.sleep(QUIET_SECONDS / 2)
+    blank = shot_seconds(driver)
     driver.navigate(url)
     deadline = time.monotonic() + LOAD_SECONDS
     pictures = []
@@ -235,7 +254,10 @@ def polled_first_frame(driver, url):
     last = pictures[-1][1]
     changed = [index for index, (_, seen) in enumerate(pictures) if seen != last]
     first = pictures[changed[-1] + 1 if changed else 0][0]
-    return first - origin / 1000
+    # The richer the settled picture, the longer its answer took to encode.
+    picture_cost = max(0.0, shot_seconds(driver) - blank)
+    picture_costs.setdefault(url, []).append(picture_cost)
+    return first - picture_cost - origin / 1000
 
 
 def polled_visits(engine, url, with_worker):
@@ -298,6 +320,10 @@ def measure(engine, urls):
     print()
     how = "the browser's own record" if engine == "chromium" else "polled pictures, an upper bound"
     print(f"{engine} ({how}): navigation to first complete frame, {runs} runs   min      median   max")
+    if engine != "chromium":
+        costs = {name: picture_costs.pop(url, [0.0]) for name, url in urls.items()}
+        print("  not counted, a settled picture's shot beyond a blank page's (median): " + ", ".join(
+            f"{name} {statistics.median(values) * 1000:.0f} ms" for name, values in costs.items()))
     for (name, visit), values in times.items():
         print(f"{name + ', ' + visit + ' visit':<49} {min(values):6.3f} s {statistics.median(values):6.3f} s "
               f"{max(values):6.3f} s")

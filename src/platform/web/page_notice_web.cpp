@@ -7,7 +7,6 @@
 
 #include <QEvent>
 #include <QObject>
-#include <QTimer>
 
 #include <emscripten.h>
 
@@ -18,11 +17,32 @@ EM_JS(void, kolvaro_set_page_notice, (const char *text), {
         notice.textContent = UTF8ToString(text);
 });
 
-// The toolkit puts what a window has painted on the canvas in an animation
-// frame; the page is told in the frame after the one that follows the paint,
-// when the picture is there.
+// Qt 6.8.2's WebAssembly platform paints a window as it delivers an animation
+// frame and puts the picture on the window's canvas (putImageData) in the
+// same frame, once the paint is over: the page is told just after that, as
+// soon as the toolkit's part of the frame has returned, so that the window
+// shows in the very frame the browser draws its picture in, not a frame or
+// two after it. Should the picture come another way, the page is told two
+// frames after the paint. Can go once the toolkit says when a window's
+// picture is on its canvas.
 EM_JS(void, kolvaro_tell_page_drawn, (), {
-    requestAnimationFrame(() => requestAnimationFrame(() => window.dispatchEvent(new Event('kolvaro-drawn'))));
+    const canvas = CanvasRenderingContext2D.prototype;
+    const put = canvas.putImageData;
+    let told = false;
+    const tell = () => {
+        if (told)
+            return;
+        told = true;
+        if (canvas.putImageData !== put)
+            canvas.putImageData = put;
+        window.dispatchEvent(new Event('kolvaro-drawn'));
+    };
+    canvas.putImageData = function(...given) {
+        put.apply(this, given);
+        canvas.putImageData = put;
+        queueMicrotask(tell);
+    };
+    requestAnimationFrame(() => requestAnimationFrame(tell));
 });
 
 namespace kolvaro::web {
@@ -39,11 +59,9 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            // After the paint itself, which the toolkit then hands to the canvas.
-            QTimer::singleShot(0, this, [this] {
-                kolvaro_tell_page_drawn();
-                deleteLater();
-            });
+            // Before the paint, which the toolkit then puts on the canvas.
+            kolvaro_tell_page_drawn();
+            deleteLater();
         }
         return false;
     }
